@@ -1,0 +1,102 @@
+# Wine session helpers, sourced by tools/setup, tools/winerun and ./vornel.
+#
+# A session is one private Wine prefix with a persistent wineserver (a Wine
+# process then starts in about half a second instead of three), Wine's debug
+# output off, a display, and for tests an ALSA configuration whose default
+# playback device writes what is played to a file. Everything a session
+# starts is recorded by process id and stopped by wine_session_stop.
+
+export WINEPREFIX=${VORNEL_WINEPREFIX:-${XDG_DATA_HOME:-$HOME/.local/share}/vornel/wine}
+export WINEARCH=win64
+export WINEDEBUG=-all
+# No Mono or Gecko installer prompts: the programs need neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# Creates the prefix once: wineboot, then the settings the programs and tests
+# rely on (Wine's ALSA driver, no crash dialog, the dialog font "Helv").
+wine_prefix_ensure() {
+  [[ -f $WINEPREFIX/.vornel-ready ]] && return 0
+  echo "setup: creating the Wine prefix $WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  (
+    unset DISPLAY
+    wineboot -i >/dev/null 2>&1 || true
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+      /v Helv /d 'MS Sans Serif' /f
+    wineserver -w
+  ) >/dev/null 2>&1
+  [[ -f $WINEPREFIX/system.reg ]] || { echo "setup: wineboot failed" >&2; return 1; }
+  touch "$WINEPREFIX/.vornel-ready"
+}
+
+# wine_session_start test|display
+#   test:    an Xvfb of its own and the ALSA file sink (headless tests)
+#   display: the user's DISPLAY (running the editor)
+wine_session_start() {
+  local mode=$1
+  wine_prefix_ensure
+  VORNEL_WINE_SESSION=$(mktemp -d "${TMPDIR:-/tmp}/vornel-wine.XXXXXX")
+  export VORNEL_WINE_SESSION
+
+  # One session per prefix at a time: a second waits for the first to end.
+  exec {VORNEL_WINE_LOCK}>"$WINEPREFIX/.session-lock"
+  flock "$VORNEL_WINE_LOCK"
+
+  if [[ $mode == test ]]; then
+    local n
+    for n in $(seq 90 199); do
+      [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || break
+    done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 {VORNEL_WINE_LOCK}>&- &
+    echo $! >"$VORNEL_WINE_SESSION/xvfb.pid"
+    export DISPLAY=":$n"
+    local i
+    for i in $(seq 100); do
+      [[ -e /tmp/.X11-unix/X$n ]] && break
+      sleep 0.05
+    done
+
+    export VORNEL_SOUND_FILE=$VORNEL_WINE_SESSION/played.raw
+    cat >"$VORNEL_WINE_SESSION/asound.conf" <<CONF
+</usr/share/alsa/alsa.conf>
+pcm.!default {
+  type file
+  slave.pcm "null"
+  file "$VORNEL_SOUND_FILE"
+  format "raw"
+}
+CONF
+    export ALSA_CONFIG_PATH=$VORNEL_WINE_SESSION/asound.conf
+  elif [[ -z ${DISPLAY:-} ]]; then
+    echo "vornel: no display (DISPLAY is not set); start it from a desktop session" >&2
+    return 1
+  fi
+
+  wineserver -f -p >/dev/null 2>&1 {VORNEL_WINE_LOCK}>&- &
+  echo $! >"$VORNEL_WINE_SESSION/wineserver.pid"
+  # Start Wine's background services now, detached from any caller's output:
+  # started by the first test they would hold its pipes open and CTest would
+  # wait for them forever.
+  wine wineboot.exe </dev/null >/dev/null 2>&1 {VORNEL_WINE_LOCK}>&-
+}
+
+# Stops what wine_session_start started, by process id, and removes the
+# session folder. Safe to call twice.
+wine_session_stop() {
+  local dir=${VORNEL_WINE_SESSION:-}
+  [[ -n $dir && -d $dir ]] || return 0
+  wineserver -k >/dev/null 2>&1 || true
+  local f pid
+  for f in wineserver xvfb; do
+    [[ -f $dir/$f.pid ]] || continue
+    pid=$(<"$dir/$f.pid")
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$dir"
+  unset VORNEL_WINE_SESSION
+  [[ -n ${VORNEL_WINE_LOCK:-} ]] && exec {VORNEL_WINE_LOCK}>&-
+  unset VORNEL_WINE_LOCK
+}
