@@ -15,7 +15,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # Creates the prefix once: wineboot, then the settings the programs and tests
 # rely on (Wine's ALSA driver, no crash dialog, the dialog font "Helv").
 wine_prefix_ensure() {
-  [[ -f $WINEPREFIX/.vornel-ready ]] && return 0
+  [[ -f $WINEPREFIX/.vornel-ready ]] || wine_prefix_create
+}
+
+wine_prefix_create() {
   echo "setup: creating the Wine prefix $WINEPREFIX"
   mkdir -p "$WINEPREFIX"
   (
@@ -28,6 +31,9 @@ wine_prefix_ensure() {
     wineserver -w
   ) >/dev/null 2>&1
   [[ -f $WINEPREFIX/system.reg ]] || { echo "setup: wineboot failed" >&2; return 1; }
+  # Debian's Wine does not find its own symbol font, which draws the caption
+  # buttons and the scroll arrows; a copy in the prefix's font folder does.
+  cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
   touch "$WINEPREFIX/.vornel-ready"
 }
 
