@@ -13,5 +13,4 @@ WORD WINAPI GETZELTVERSION()
 {
   return kZeltVersion;
 }
-
 }

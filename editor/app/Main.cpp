@@ -37,9 +37,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
   GETZELTVERSION();
   if (!RegisterFrameClass(instance))
     return 1;
-  HWND frame = CreateWindow(kFrameClass, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                            CW_USEDEFAULT, CW_USEDEFAULT, 640, 480, nullptr, nullptr,
-                            instance, nullptr);
+  HWND frame =
+      CreateWindow(kFrameClass, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                   CW_USEDEFAULT, 640, 480, nullptr, nullptr, instance, nullptr);
   if (!frame)
     return 1;
   ShowWindow(frame, show);

@@ -53,9 +53,9 @@ TEST(SoundSinkTest, PlayedSamplesLandInTheSinkFile)
   format.wf.nBlockAlign = 1;
   format.wBitsPerSample = 8;
   HWAVEOUT out;
-  ASSERT_EQ(waveOutOpen(&out, WAVE_MAPPER, reinterpret_cast<WAVEFORMATEX*>(&format), 0, 0,
-                        CALLBACK_NULL),
-            MMSYSERR_NOERROR);
+  ASSERT_EQ(
+      waveOutOpen(&out, WAVE_MAPPER, reinterpret_cast<WAVEFORMATEX*>(&format), 0, 0, CALLBACK_NULL),
+      MMSYSERR_NOERROR);
 
   // A square wave whose two levels are easy to find again.
   std::vector<char> samples(800);
@@ -74,8 +74,9 @@ TEST(SoundSinkTest, PlayedSamplesLandInTheSinkFile)
   // The device may pad the end with silence up to its period size.
   const std::vector<unsigned char> played = ReadAll(sink);
   ASSERT_GE(played.size(), before + samples.size());
-  EXPECT_TRUE(std::equal(samples.begin(), samples.end(), played.begin() + before,
-                         [](char s, unsigned char p) { return static_cast<unsigned char>(s) == p; }));
+  EXPECT_TRUE(
+      std::equal(samples.begin(), samples.end(), played.begin() + before,
+                 [](char s, unsigned char p) { return static_cast<unsigned char>(s) == p; }));
 }
 
 }  // namespace
