@@ -47,8 +47,8 @@ struct Reading {
     message = ReadWave(reader, format, header, samples);
   }
 
-  PCMWAVEFORMAT format;
-  WAVEHDR header{};
+  alignas(4) PCMWAVEFORMAT format;
+  alignas(8) WAVEHDR header{};
   VectorStorage samples;
   const char* message;
 };
@@ -169,14 +169,14 @@ TEST(ReadWave, ReadingTheFormatNeverPassesTheRecord)
   // would overwrite.
   struct {
     uint8_t before[8];
-    PCMWAVEFORMAT format;
+    alignas(4) PCMWAVEFORMAT format;
     uint8_t after[8];
   } guarded;
   std::memset(&guarded, 0x5A, sizeof guarded);
   guarded.format = PCMWAVEFORMAT{};
   const Bytes file = Riff(Cat({Chunk("fmt ", Cat({MonoFmt(8000), Bytes(40, 0xFF)})), kData}));
   MemoryReader reader(file.data(), file.size());
-  WAVEHDR header{};
+  alignas(8) WAVEHDR header{};
   VectorStorage samples;
 
   EXPECT_EQ(ReadWave(reader, guarded.format, header, samples), nullptr);
@@ -273,9 +273,9 @@ struct Document {
     header.dwBufferLength = length;
   }
 
-  PCMWAVEFORMAT format;
+  alignas(4) PCMWAVEFORMAT format;
   Bytes block;
-  WAVEHDR header{};
+  alignas(8) WAVEHDR header{};
 };
 
 TEST(WriteWave, WritesTheRecordUnchangedAndLSamplesWithAPadByte)
