@@ -1,7 +1,9 @@
 // The multimedia records of a wave format and of a driver buffer. On Windows
 // they come from the platform headers; elsewhere the same records are defined
 // field for field with fixed-width types and byte packing, as mmsystem.h
-// declares them, so the portable code sees one layout everywhere.
+// declares them, so the portable code sees one layout everywhere. Being
+// byte-packed, the records have alignment 1: variables of these types are
+// declared alignas their widest field, so that the fields are aligned.
 #pragma once
 
 #ifdef _WIN32

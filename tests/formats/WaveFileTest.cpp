@@ -8,29 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "VectorStorage.h"
 #include "WaveBytes.h"
 
 namespace {
 
 using namespace vornel::test;
 namespace Msg = WaveMessage;
-
-// Sample storage for the tests: a vector that can run out of memory.
-class VectorStorage : public SampleStorage {
- public:
-  uint8_t* Resize(uint32_t bytes) override
-  {
-    ++resizes;
-    if (outOfMemory)
-      return nullptr;
-    block.resize(bytes);
-    return block.data();
-  }
-
-  std::vector<uint8_t> block = std::vector<uint8_t>(2, 0xEE);
-  bool outOfMemory = false;
-  int resizes = 0;
-};
 
 // One run of the reader over a byte array, with the records it fills.
 struct Reading {
