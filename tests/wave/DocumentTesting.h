@@ -2,6 +2,7 @@
 // the save-name question, and a snapshot of a document's whole state.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <tuple>

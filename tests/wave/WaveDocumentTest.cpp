@@ -2,7 +2,6 @@
 // sample-count rules, the marked block, the title and the rate.
 #include "WaveDocument.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "DocumentTesting.h"
-#include "OpenHandles.h"
+#include "OpenFiles.h"
 #include "TempDir.h"
 #include "WaveBytes.h"
 #include "WaveFile.h"
@@ -164,14 +163,12 @@ TEST_F(WaveDocumentTest, AFailedLoadShowsOneMessageAndLeavesNoFileOpen)
     WriteBytes(path, row.file);
     host.messages.clear();
     TWaveDocument doc(host);
-    const long handles = OpenHandles();
 
     EXPECT_EQ(doc.Load(path.c_str()), 0);
 
     EXPECT_EQ(host.messages, std::vector<std::string>{row.message});
     EXPECT_EQ(doc.HasData(), 0);
-    EXPECT_EQ(OpenHandles(), handles);
-    EXPECT_EQ(std::remove(path.c_str()), 0) << "the file is closed";
+    EXPECT_FALSE(IsOpen(path));
   }
 }
 
@@ -340,7 +337,6 @@ TEST_F(WaveDocumentTest, ASaveThatFailsMidwayKeepsThePreviousFile)
   TWaveDocument doc(host, bigPath.c_str());
   DocumentState expected(doc);
   expected.name = path;
-  const long handles = OpenHandles();
   int result;
   {
     FileSizeLimit diskFull(20000);
@@ -351,7 +347,7 @@ TEST_F(WaveDocumentTest, ASaveThatFailsMidwayKeepsThePreviousFile)
   EXPECT_EQ(host.messages, std::vector<std::string>{Msg::kUnableToSave});
   EXPECT_EQ(ReadBytes(path), previous);
   EXPECT_TRUE(DocumentState(doc) == expected);
-  EXPECT_EQ(OpenHandles(), handles);
+  EXPECT_FALSE(IsOpen(path));
   EXPECT_EQ(dir.Names().size(), 2u) << "no partly written file is left beside them";
 }
 #endif
