@@ -30,8 +30,8 @@ LRESULT BorDlg_OnCtlColor(HWND dialog, UINT message, HDC dc, HWND control)
       return own;
   }
   if (message == WM_CTLCOLORSTATIC && IsEditControl(control))
-    return DefDlgProc(dialog, message, reinterpret_cast<WPARAM>(dc),
-                      reinterpret_cast<LPARAM>(control));
+    return DefWindowProc(dialog, message, reinterpret_cast<WPARAM>(dc),
+                         reinterpret_cast<LPARAM>(control));
   POINT origin{0, 0};
   MapWindowPoints(control, dialog, &origin, 1);
   SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);

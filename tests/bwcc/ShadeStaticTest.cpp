@@ -101,8 +101,10 @@ TEST_F(ShadeStaticTest, CaptionedGroupShowsItsTextInABandAlongItsTop)
   EXPECT_EQ(CountColour(shown, {r.left + 1, bandBottom + 2, r.right - 1, r.bottom - 1}, kBlack), 0);
 }
 
+// Topmost, so that no window of another test program is in the way.
 TEST_F(ShadeStaticTest, ClicksPassThroughAShadeToTheControlUnderIt)
 {
+  SetWindowPos(dialog.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   const RECT covered = Rect(IDC_COVERED_CHECK);
   POINT middle{(covered.left + covered.right) / 2, (covered.top + covered.bottom) / 2};
   ClientToScreen(dialog.Window(), &middle);
