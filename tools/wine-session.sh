@@ -90,6 +90,14 @@ CONF
   # started by the first test they would hold its pipes open and CTest would
   # wait for them forever.
   wine wineboot.exe </dev/null >/dev/null 2>&1 {VORNEL_WINE_LOCK}>&-
+
+  # The test display has no window manager. Wine's windows are then better
+  # unmanaged: a managed window that is hidden waits two seconds for a
+  # window manager to withdraw it (every closed dialog or message box).
+  local managed=Y
+  [[ $mode == test ]] && managed=N
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f \
+    </dev/null >/dev/null 2>&1 {VORNEL_WINE_LOCK}>&-
 }
 
 # Runs a Windows program in the session and returns its exit status. The
