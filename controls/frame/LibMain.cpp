@@ -24,8 +24,6 @@ WORD WINAPI GETZELTVERSION()
 {
   return kZeltVersion;
 }
-<<<<<<< HEAD
-=======
 
 int WINAPI WEP(int /*exitReason*/)
 {
@@ -47,5 +45,4 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
   }
 }
 
->>>>>>> zeltcc
 }

@@ -12,8 +12,6 @@ extern "C" {
 // Version of the control library: 0x0100 (1.00). Calling it is how a program
 // makes sure the library, and with it its window classes, is loaded.
 WORD WINAPI GETZELTVERSION();
-<<<<<<< HEAD
-=======
 
 // Exit routine: unregisters the library's window classes; returns 1. The
 // library calls it itself when it is unloaded, with one of the reasons above.
@@ -33,5 +31,4 @@ void WINAPI GETDIALRANGE(HWND dial, SHORT* rangeMin, SHORT* rangeMax);
 void WINAPI GETDIALTURNRANGE(HWND dial, SHORT* turnStart, SHORT* turnEnd);
 void WINAPI SETDIALTURNRANGE(HWND dial, SHORT turnStart, SHORT turnEnd, BOOL redraw);
 
->>>>>>> zeltcc
 }
