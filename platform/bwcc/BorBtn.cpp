@@ -350,14 +350,7 @@ LRESULT CALLBACK BorBtnProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
 
 ATOM RegisterBorBtn(HINSTANCE module)
 {
-  WNDCLASS windowClass{};
-  windowClass.style = CS_GLOBALCLASS;
-  windowClass.lpfnWndProc = BorBtnProc;
-  windowClass.cbWndExtra = kWindowWords;
-  windowClass.hInstance = module;
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kBorBtnClass;
-  return RegisterClass(&windowClass);
+  return RegisterKitClass(module, kBorBtnClass, BorBtnProc, 0, kWindowWords);
 }
 
 }  // namespace bwcc

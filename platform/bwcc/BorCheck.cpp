@@ -224,28 +224,16 @@ LRESULT CALLBACK BorRadioProc(HWND control, UINT message, WPARAM wParam, LPARAM 
   return CheckRadioProc(control, message, wParam, lParam, Kind::Radio);
 }
 
-ATOM RegisterKind(HINSTANCE module, const char* name, WNDPROC procedure)
-{
-  WNDCLASS windowClass{};
-  windowClass.style = CS_GLOBALCLASS;
-  windowClass.lpfnWndProc = procedure;
-  windowClass.cbWndExtra = kWindowWords;
-  windowClass.hInstance = module;
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = name;
-  return RegisterClass(&windowClass);
-}
-
 }  // namespace
 
 ATOM RegisterBorCheck(HINSTANCE module)
 {
-  return RegisterKind(module, kBorCheckClass, BorCheckProc);
+  return RegisterKitClass(module, kBorCheckClass, BorCheckProc, 0, kWindowWords);
 }
 
 ATOM RegisterBorRadio(HINSTANCE module)
 {
-  return RegisterKind(module, kBorRadioClass, BorRadioProc);
+  return RegisterKitClass(module, kBorRadioClass, BorRadioProc, 0, kWindowWords);
 }
 
 }  // namespace bwcc

@@ -56,14 +56,8 @@ LRESULT CALLBACK BorDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 ATOM RegisterBorDlg(HINSTANCE module)
 {
-  WNDCLASS windowClass{};
-  windowClass.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_SAVEBITS;
-  windowClass.lpfnWndProc = BorDlgProc;
-  windowClass.cbWndExtra = DLGWINDOWEXTRA;
-  windowClass.hInstance = module;
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kBorDlgClass;
-  return RegisterClass(&windowClass);
+  return RegisterKitClass(module, kBorDlgClass, BorDlgProc, CS_DBLCLKS | CS_SAVEBITS,
+                          DLGWINDOWEXTRA);
 }
 
 }  // namespace bwcc

@@ -61,46 +61,15 @@ void BorShade_Paint(HWND shade, HDC dc)
 
 LRESULT CALLBACK BorShadeProc(HWND shade, UINT message, WPARAM wParam, LPARAM lParam)
 {
-  switch (message) {
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      return PaintControl(shade, message, wParam, BorShade_Paint);
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_NCHITTEST:
-      return HTTRANSPARENT;
-    case WM_GETDLGCODE:
-      return DLGC_STATIC;
-    case WM_SETFONT:
-      SetControlFont(shade, reinterpret_cast<HFONT>(wParam), LOWORD(lParam));
-      return 0;
-    case WM_GETFONT:
-      return GetWindowLongPtr(shade, kFontWord);
-    case WM_SETTEXT: {
-      const LRESULT result = DefWindowProc(shade, message, wParam, lParam);
-      InvalidateRect(shade, nullptr, FALSE);
-      return result;
-    }
-    case WM_ENABLE:
-      InvalidateRect(shade, nullptr, FALSE);
-      return 0;
-    default:
-      return DefWindowProc(shade, message, wParam, lParam);
-  }
+  return DecorationProc(shade, message, wParam, lParam, BorShade_Paint);
 }
 
 }  // namespace
 
 ATOM RegisterBorShade(HINSTANCE module)
 {
-  WNDCLASS windowClass{};
-  windowClass.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = BorShadeProc;
-  windowClass.cbWndExtra = kWindowWords;
-  windowClass.hInstance = module;
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kBorShadeClass;
-  return RegisterClass(&windowClass);
+  return RegisterKitClass(module, kBorShadeClass, BorShadeProc, CS_HREDRAW | CS_VREDRAW,
+                          kWindowWords);
 }
 
 }  // namespace bwcc

@@ -49,46 +49,15 @@ void BorStatic_Paint(HWND control, HDC dc)
 
 LRESULT CALLBACK BorStaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-  switch (message) {
-    case WM_PAINT:
-    case WM_PRINTCLIENT:
-      return PaintControl(control, message, wParam, BorStatic_Paint);
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_NCHITTEST:
-      return HTTRANSPARENT;
-    case WM_GETDLGCODE:
-      return DLGC_STATIC;
-    case WM_SETFONT:
-      SetControlFont(control, reinterpret_cast<HFONT>(wParam), LOWORD(lParam));
-      return 0;
-    case WM_GETFONT:
-      return GetWindowLongPtr(control, kFontWord);
-    case WM_SETTEXT: {
-      const LRESULT result = DefWindowProc(control, message, wParam, lParam);
-      InvalidateRect(control, nullptr, FALSE);
-      return result;
-    }
-    case WM_ENABLE:
-      InvalidateRect(control, nullptr, FALSE);
-      return 0;
-    default:
-      return DefWindowProc(control, message, wParam, lParam);
-  }
+  return DecorationProc(control, message, wParam, lParam, BorStatic_Paint);
 }
 
 }  // namespace
 
 ATOM RegisterBorStatic(HINSTANCE module)
 {
-  WNDCLASS windowClass{};
-  windowClass.style = CS_GLOBALCLASS | CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = BorStaticProc;
-  windowClass.cbWndExtra = kWindowWords;
-  windowClass.hInstance = module;
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kBorStaticClass;
-  return RegisterClass(&windowClass);
+  return RegisterKitClass(module, kBorStaticClass, BorStaticProc, CS_HREDRAW | CS_VREDRAW,
+                          kWindowWords);
 }
 
 }  // namespace bwcc

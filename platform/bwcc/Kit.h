@@ -41,7 +41,19 @@ HBRUSH ParentBrush(HWND control, HDC dc, UINT ctlColorMessage);
 // WM_COMMAND with the control's id and `code` to its parent.
 void NotifyParent(HWND control, WORD code);
 
-// Registration of each class (CS_GLOBALCLASS, so every module finds it).
+// The window procedure of the kit's decorations, shades and static text:
+// drawn by `painter`, transparent to the mouse, repainted when their text or
+// enabled state changes.
+LRESULT DecorationProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                       Painter painter);
+
+// Registers one of the kit's classes: global (CS_GLOBALCLASS, so every module
+// finds it), with the arrow cursor and no background brush (each class
+// paints its own).
+ATOM RegisterKitClass(HINSTANCE module, const char* name, WNDPROC procedure, UINT style,
+                      int windowBytes);
+
+// Registration of each class.
 ATOM RegisterBorDlg(HINSTANCE module);
 ATOM RegisterBorBtn(HINSTANCE module);
 ATOM RegisterBorShade(HINSTANCE module);

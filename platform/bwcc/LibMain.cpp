@@ -112,6 +112,19 @@ std::string WindowText(HWND window)
   return text;
 }
 
+ATOM RegisterKitClass(HINSTANCE module, const char* name, WNDPROC procedure, UINT style,
+                      int windowBytes)
+{
+  WNDCLASS windowClass{};
+  windowClass.style = CS_GLOBALCLASS | style;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.cbWndExtra = windowBytes;
+  windowClass.hInstance = module;
+  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = name;
+  return RegisterClass(&windowClass);
+}
+
 LRESULT PaintControl(HWND control, UINT message, WPARAM wParam, Painter painter)
 {
   if (message == WM_PRINTCLIENT) {
