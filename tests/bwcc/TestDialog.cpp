@@ -19,40 +19,6 @@ LPARAM KeyFlags(UINT key, bool up)
 
 }  // namespace
 
-Snapshot::Snapshot(HWND window)
-{
-  RECT client;
-  GetClientRect(window, &client);
-  width_ = client.right;
-  height_ = client.bottom;
-  pixels_.resize(static_cast<size_t>(width_) * height_);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width_;
-  info.bmiHeader.biHeight = -height_;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  HDC windowDc = GetDC(window);
-  HDC memoryDc = CreateCompatibleDC(windowDc);
-  HBITMAP bitmap = CreateCompatibleBitmap(windowDc, width_, height_);
-  HGDIOBJ old = SelectObject(memoryDc, bitmap);
-  BitBlt(memoryDc, 0, 0, width_, height_, windowDc, 0, 0, SRCCOPY);
-  SelectObject(memoryDc, old);
-  GetDIBits(memoryDc, bitmap, 0, height_, pixels_.data(), &info, DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  DeleteDC(memoryDc);
-  ReleaseDC(window, windowDc);
-}
-
-COLORREF Snapshot::At(int x, int y) const
-{
-  if (x < 0 || y < 0 || x >= width_ || y >= height_)
-    return CLR_INVALID;
-  const RGBQUAD& pixel = pixels_[static_cast<size_t>(y) * width_ + x];
-  return RGB(pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue);
-}
-
 COLORREF PatternAt(int x, int y)
 {
   switch (kPattern[y % 8][x % 8]) {

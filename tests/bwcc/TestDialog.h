@@ -7,21 +7,12 @@
 
 #include <vector>
 
+#include "WindowPixels.h"
+
 namespace bwcc_test {
 
 // The dialog's client area as it was shown at one moment.
-class Snapshot {
- public:
-  explicit Snapshot(HWND window);
-  COLORREF At(int x, int y) const;  // CLR_INVALID outside
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-
- private:
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<RGBQUAD> pixels_;  // top-down rows
-};
+using Snapshot = vornel::test::WindowPixels;
 
 struct Notification {
   int id;       // control id (low word of wParam)
