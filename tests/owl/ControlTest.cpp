@@ -77,7 +77,7 @@ const ClassCase kClassCases[] = {
 
 TEST(ControlTest, ControlsCreatedInCodeMakeWindowsOfTheirClass)
 {
-  owltest::RegisterKitStandIns();
+  RecordProperty("kit", owltest::LoadKit() ? "BWCC.DLL" : "stand-ins");
   for (const ClassCase& row : kClassCases) {
     SCOPED_TRACE(row.name);
     TestApp app;
@@ -107,7 +107,7 @@ struct HolderRecord {
 
 TEST(ControlTest, TransferFollowsTheRecordLayoutInCreationOrder)
 {
-  owltest::RegisterKitStandIns();
+  owltest::LoadKit();
   TestApp app;
   Holder holder;
   auto* edit = new TEdit(&holder, 1, "", 0, 0, 60, 20, 5, false);

@@ -376,7 +376,7 @@ TEST(DialogTest, KitControlsBoundToTemplateItemsTransferTheirStates)
     }
     TBStatic* StatusText;
   };
-  owltest::RegisterKitStandIns();
+  RecordProperty("kit", owltest::LoadKit() ? "BWCC.DLL" : "stand-ins");
   TestApp app;
   WORD settings[4] = {BST_CHECKED, BST_CHECKED, BST_UNCHECKED, BST_UNCHECKED};
   auto* dialog = new KitDialog(settings);

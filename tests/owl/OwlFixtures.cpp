@@ -141,8 +141,11 @@ void Click(HWND dialog, int id)
   SendMessage(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
-void RegisterKitStandIns()
+bool LoadKit()
 {
+  static const bool kitLoaded = LoadLibrary("BWCC.DLL") != nullptr;
+  if (kitLoaded)
+    return true;
   const struct {
     const char* name;
     const char* base;
@@ -157,11 +160,13 @@ void RegisterKitStandIns()
     WNDCLASS windowClass{};
     if (GetClassInfo(module, kind.name, &windowClass))
       continue;
+    windowClass = WNDCLASS{};
     GetClassInfo(nullptr, kind.base, &windowClass);
     windowClass.hInstance = module;
     windowClass.lpszClassName = kind.name;
     RegisterClass(&windowClass);
   }
+  return false;
 }
 
 std::string ClassOf(HWND window)

@@ -97,9 +97,10 @@ class DialogDriver {
 // Presses a push button as a click would.
 void Click(HWND dialog, int id);
 
-// Registers stand-ins for the custom-control kit's classes (over the
-// system's button and static classes) unless the kit is loaded.
-void RegisterKitStandIns();
+// Makes the custom-control kit's classes available: loads BWCC.DLL when it
+// lies beside the test, else registers stand-ins over the system's button
+// and static classes. Returns whether the real kit is loaded.
+bool LoadKit();
 
 // The window's class name.
 std::string ClassOf(HWND window);
