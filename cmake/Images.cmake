@@ -4,8 +4,15 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(VORNEL_XPM2BMP ${PROJECT_SOURCE_DIR}/tools/images/xpm2bmp.py)
 
 function(vornel_convert_image output)
-  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
-  list(FILTER sources INCLUDE REGEX "\\.xpm$")
+  # Pictures are named relative to the source folder, or by a full path
+  # (pictures that a generator writes into the build folder).
+  set(sources)
+  foreach(arg IN LISTS ARGN)
+    if(arg MATCHES "\\.xpm$")
+      cmake_path(ABSOLUTE_PATH arg BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE src)
+      list(APPEND sources ${src})
+    endif()
+  endforeach()
   add_custom_command(
     OUTPUT ${output}
     COMMAND Python3::Interpreter ${VORNEL_XPM2BMP} ${ARGN}

@@ -40,9 +40,13 @@ wine_prefix_create() {
 # wine_session_start test|display
 #   test:    an Xvfb of its own and the ALSA file sink (headless tests)
 #   display: the user's DISPLAY (running the editor)
+# The session is stopped when the calling shell exits, also on INT or TERM.
 wine_session_start() {
   local mode=$1
   wine_prefix_ensure
+  trap wine_session_stop EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
   VORNEL_WINE_SESSION=$(mktemp -d "${TMPDIR:-/tmp}/vornel-wine.XXXXXX")
   export VORNEL_WINE_SESSION
 
@@ -86,6 +90,22 @@ CONF
   # started by the first test they would hold its pipes open and CTest would
   # wait for them forever.
   wine wineboot.exe </dev/null >/dev/null 2>&1 {VORNEL_WINE_LOCK}>&-
+
+  # The test display has no window manager. Wine's windows are then better
+  # unmanaged: a managed window that is hidden waits two seconds for a
+  # window manager to withdraw it (every closed dialog or message box).
+  local managed=Y
+  [[ $mode == test ]] && managed=N
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f \
+    </dev/null >/dev/null 2>&1 {VORNEL_WINE_LOCK}>&-
+}
+
+# Runs a Windows program in the session and returns its exit status. The
+# shell waits in the background so that INT and TERM reach its traps, which
+# stop the session, while the program runs.
+wine_session_run() {
+  wine "$@" &
+  wait $!
 }
 
 # Stops what wine_session_start started, by process id, and removes the

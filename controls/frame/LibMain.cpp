@@ -1,9 +1,20 @@
-// Start-up and version of the control library.
+// Start-up, exit and version of the control library. The library registers
+// its window classes when a process loads it and unregisters them when the
+// process lets it go.
+#include "Classes.h"
+#include "Frame.h"
 #include "Zeltcc.h"
 
 namespace {
 
 constexpr WORD kZeltVersion = 0x0100;
+
+int LibMain(HINSTANCE instance)
+{
+  LibInstance = instance;
+  RegisterControlClasses(LibInstance);
+  return 1;
+}
 
 }  // namespace
 
@@ -13,4 +24,25 @@ WORD WINAPI GETZELTVERSION()
 {
   return kZeltVersion;
 }
+
+int WINAPI WEP(int /*exitReason*/)
+{
+  UnregisterControlClasses(LibInstance);
+  return 1;
+}
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
+{
+  switch (reason) {
+    case DLL_PROCESS_ATTACH:
+      DisableThreadLibraryCalls(instance);
+      return LibMain(instance);
+    case DLL_PROCESS_DETACH:
+      WEP(reserved ? WEP_SYSTEM_EXIT : WEP_FREE_DLL);
+      return TRUE;
+    default:
+      return TRUE;
+  }
+}
+
 }

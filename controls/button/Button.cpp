@@ -1,0 +1,389 @@
+// The push button's window procedure: pictures, painting, mouse, space bar,
+// state and repeat buttons, and the click notification. The button keeps its
+// whole state in its window bytes.
+#include <windows.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "Button.h"
+#include "ButtonLogic.h"
+#include "Frame.h"
+#include "Zeltcc.h"
+
+namespace {
+
+// Layout of the window bytes.
+constexpr int kStateWord = 2;         // state bits (kState...)
+constexpr int kDownPicture = 4;       // bitmap shown down
+constexpr int kUpPicture = 12;        // bitmap shown up
+constexpr int kFocusPicture = 20;     // bitmap shown with the focus
+constexpr int kTickCountWord = 28;    // timer ticks of the first delay
+constexpr int kRepeatPhaseWord = 30;  // kNoRepeat, kFirstDelay or kRepeating
+constexpr int kCommandIdWord = 32;    // id to send instead of the control id; 0 none
+static_assert(kCommandIdWord + sizeof(WORD) == kButtonWindowBytes);
+
+// Repeat phases; the numbers are also the ids of the running timers.
+constexpr WORD kNoRepeat = 0;
+constexpr WORD kFirstDelay = 1;
+constexpr WORD kRepeating = 2;
+constexpr UINT kTickMs = 1000;
+
+constexpr int kPatternBitmapId = 170;  // 8 × 8 pattern that greys a disabled picture
+constexpr DWORD kGreyRop = 0x00A803A9;  // D & (P | S): light grey where the pattern is white
+constexpr int kFrameWidth = 1;
+
+WORD State(HWND button)
+{
+  return GetWindowWord(button, kStateWord);
+}
+
+bool IsIconButton(HWND button)
+{
+  return (GetWindowLong(button, GWL_STYLE) & WBS_ICONBUTTON) != 0;
+}
+
+HBITMAP Picture(HWND button, int slot)
+{
+  return reinterpret_cast<HBITMAP>(GetWindowLongPtr(button, slot));
+}
+
+void SetPicture(HWND button, int slot, HBITMAP picture)
+{
+  SetWindowLongPtr(button, slot, reinterpret_cast<LONG_PTR>(picture));
+}
+
+int SlotOf(ButtonFace face)
+{
+  switch (face) {
+    case ButtonFace::Down: return kDownPicture;
+    case ButtonFace::Focused: return kFocusPicture;
+    case ButtonFace::Up: break;
+  }
+  return kUpPicture;
+}
+
+SIZE PictureSize(HBITMAP picture)
+{
+  BITMAP info;
+  if (!picture || !GetObject(picture, sizeof info, &info))
+    return {0, 0};
+  return {info.bmWidth, info.bmHeight};
+}
+
+// The library's picture, or the caller's, by the candidates' order.
+HBITMAP FindPicture(HWND button, int number, WORD controlId)
+{
+  for (const PictureCandidate& candidate :
+       PictureCandidates(static_cast<uint16_t>(number), controlId)) {
+    LPCSTR name = MAKEINTRESOURCE(candidate.number);
+    HBITMAP picture = nullptr;
+    if (candidate.source == PictureSource::Library)
+      picture = LoadBitmap(LibInstance, name);
+    else if (IsInDialogEditor(button))
+      picture = LoadEditorBitmap(name);
+    else
+      picture = LoadBitmap(CallerInstance(), name);
+    if (picture)
+      return picture;
+  }
+  return nullptr;
+}
+
+// Colours of the screen's palette; -1 for a display of more colours than a
+// palette holds.
+int ScreenColours()
+{
+  HDC screen = GetDC(nullptr);
+  const int colours = GetDeviceCaps(screen, NUMCOLORS);
+  ReleaseDC(nullptr, screen);
+  return colours;
+}
+
+void DrawGreyed(HDC dc, HDC picture, int origin, SIZE size)
+{
+  const RECT place = {origin, origin, origin + size.cx, origin + size.cy};
+  FillRect(dc, &place, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+  HBITMAP pattern = LoadBitmap(LibInstance, MAKEINTRESOURCE(kPatternBitmapId));
+  HBRUSH brush = CreatePatternBrush(pattern);
+  HGDIOBJ oldBrush = SelectObject(dc, brush);
+  BitBlt(dc, origin, origin, size.cx, size.cy, picture, 0, 0, kGreyRop);
+  SelectObject(dc, oldBrush);
+  DeleteObject(brush);
+  DeleteObject(pattern);
+}
+
+void PaintButton(HWND button, HDC dc)
+{
+  const WORD state = State(button);
+  const bool iconButton = IsIconButton(button);
+  if (!iconButton) {
+    RECT client;
+    GetClientRect(button, &client);
+    const int frame = state & kStateDefault ? BLACK_BRUSH : LTGRAY_BRUSH;
+    FrameRect(dc, &client, static_cast<HBRUSH>(GetStockObject(frame)));
+  }
+
+  HBITMAP picture = Picture(button, SlotOf(FaceToShow(state, iconButton)));
+  const SIZE size = PictureSize(picture);
+  if (size.cx == 0 || size.cy == 0)
+    return;
+  const int origin = iconButton ? 0 : kFrameWidth;
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(memory, picture);
+  if (state & kStateDisabled)
+    DrawGreyed(dc, memory, origin, size);
+  else
+    BitBlt(dc, origin, origin, size.cx, size.cy, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+}
+
+void PaintNow(HWND button)
+{
+  HDC dc = GetDC(button);
+  PaintButton(button, dc);
+  ReleaseDC(button, dc);
+}
+
+// Sets and clears state bits; a change repaints the button at once.
+void ChangeState(HWND button, WORD set, WORD clear)
+{
+  const WORD old = State(button);
+  const WORD state = static_cast<WORD>((old & ~clear) | set);
+  if (state == old)
+    return;
+  SetWindowWord(button, kStateWord, state);
+  PaintNow(button);
+}
+
+void SetStateBit(HWND button, WORD bit, bool on)
+{
+  ChangeState(button, on ? bit : 0, on ? 0 : bit);
+}
+
+void NotifyParent(HWND button)
+{
+  WORD id = GetWindowWord(button, kCommandIdWord);
+  if (id == 0)
+    id = static_cast<WORD>(GetDlgCtrlID(button));
+  SendMessage(GetParent(button), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+              reinterpret_cast<LPARAM>(button));
+}
+
+void Click(HWND button)
+{
+  ChangeState(button, 0, kStateSpaceDown | kStateMouseDown | kStateMouseLeft);
+  NotifyParent(button);
+}
+
+// Whether the point lies inside the client area shrunk by the frame.
+bool IsOverButton(HWND button, int x, int y)
+{
+  RECT client;
+  GetClientRect(button, &client);
+  InflateRect(&client, -kFrameWidth, -kFrameWidth);
+  return PtInRect(&client, POINT{x, y}) != 0;
+}
+
+void StopRepeat(HWND button)
+{
+  const WORD phase = GetWindowWord(button, kRepeatPhaseWord);
+  if (phase == kNoRepeat)
+    return;
+  KillTimer(button, phase);
+  SetWindowWord(button, kRepeatPhaseWord, kNoRepeat);
+}
+
+LRESULT Button_OnCreate(HWND button, const CREATESTRUCT& create)
+{
+  const WORD id = static_cast<WORD>(GetDlgCtrlID(button));
+  const int number = PictureBase(GetSystemMetrics(SM_CYSCREEN), ScreenColours()) + id;
+  SetPicture(button, kUpPicture, FindPicture(button, number, id));
+  SetPicture(button, kDownPicture, FindPicture(button, number + kDownPictureOffset, id));
+  SetPicture(button, kFocusPicture, FindPicture(button, number + kFocusPictureOffset, id));
+
+  const uint16_t style = LOWORD(create.style);
+  const int border = (style & WBS_ICONBUTTON) ? 0 : 2 * kFrameWidth;
+  const SIZE size = PictureSize(Picture(button, kDownPicture));
+  SetWindowPos(button, nullptr, 0, 0, size.cx + border, size.cy + border,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+  SetWindowWord(button, kStateWord, InitialState(style, (create.style & WS_DISABLED) != 0));
+  SetWindowWord(button, kTickCountWord, 0);
+  SetWindowWord(button, kRepeatPhaseWord, kNoRepeat);
+  SetWindowWord(button, kCommandIdWord, 0);
+  return 0;
+}
+
+LRESULT Button_OnNcDestroy(HWND button, WPARAM wParam, LPARAM lParam)
+{
+  const HBITMAP pictures[] = {Picture(button, kDownPicture), Picture(button, kUpPicture),
+                              Picture(button, kFocusPicture)};
+  const LRESULT result = DefWindowProc(button, WM_NCDESTROY, wParam, lParam);
+  // A bitmap handed over for two pictures is deleted once.
+  for (size_t i = 0; i < std::size(pictures); ++i) {
+    if (std::find(pictures, pictures + i, pictures[i]) == pictures + i)
+      DeleteObject(pictures[i]);
+  }
+  return result;
+}
+
+void Button_OnPaint(HWND button)
+{
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(button, &paint);
+  PaintButton(button, dc);
+  EndPaint(button, &paint);
+}
+
+void Button_OnSetFocus(HWND button, HWND previous)
+{
+  if (IsIconButton(button))
+    SetFocus(previous);
+  else
+    SetStateBit(button, kStateFocus, true);
+}
+
+LRESULT Button_OnGetDlgCode(HWND button)
+{
+  return (State(button) & kStateDefault) ? DLGC_BUTTON | DLGC_DEFPUSHBUTTON
+                                         : DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+}
+
+void Button_OnKeyDown(HWND button, WPARAM key)
+{
+  if (key == VK_SPACE && !(State(button) & (kStateMouseDown | kStateSpaceDown)))
+    SetStateBit(button, kStateSpaceDown, true);
+}
+
+void Button_OnKeyUp(HWND button, WPARAM key)
+{
+  if (key == VK_SPACE && (State(button) & kStateSpaceDown))
+    Click(button);
+}
+
+void Button_OnLButtonDown(HWND button, int x, int y)
+{
+  const WORD state = State(button);
+  if (!IsOverButton(button, x, y) || (state & kStateSpaceDown))
+    return;
+  if (!(state & kStateFocus))
+    SetFocus(button);
+  // A state button turns over, any other goes down.
+  const bool down = (state & kStateToggle) ? !(state & kStateDown) : true;
+  ChangeState(button, kStateMouseDown | (down ? kStateDown : 0), down ? 0 : kStateDown);
+  SetCapture(button);
+  if (State(button) & kStateRepeat) {
+    SetWindowWord(button, kTickCountWord, 0);
+    SetWindowWord(button, kRepeatPhaseWord, kFirstDelay);
+    SetTimer(button, kFirstDelay, kTickMs, nullptr);
+  }
+}
+
+void Button_OnMouseMove(HWND button, int x, int y)
+{
+  if (State(button) & kStateMouseDown)
+    SetStateBit(button, kStateMouseLeft, !IsOverButton(button, x, y));
+}
+
+void Button_OnLButtonUp(HWND button)
+{
+  const WORD state = State(button);
+  if (!(state & kStateMouseDown))
+    return;
+  ReleaseCapture();
+  if (state & kStateMouseLeft)
+    ChangeState(button, 0, kStateMouseDown | kStateMouseLeft);
+  else
+    Click(button);
+  if (!(state & kStateToggle))
+    SetStateBit(button, kStateDown, false);
+  if (state & kStateRepeat)
+    StopRepeat(button);
+}
+
+void Button_OnTimer(HWND button)
+{
+  if (!(State(button) & kStateRepeat))
+    return;
+  if (GetWindowWord(button, kRepeatPhaseWord) == kFirstDelay) {
+    const WORD ticks = static_cast<WORD>(GetWindowWord(button, kTickCountWord) + 1);
+    SetWindowWord(button, kTickCountWord, ticks);
+    UINT delay = 0;
+    SystemParametersInfo(SPI_GETKEYBOARDDELAY, 0, &delay, 0);
+    if (ticks <= delay)
+      return;
+    UINT speed = 0;
+    SystemParametersInfo(SPI_GETKEYBOARDSPEED, 0, &speed, 0);
+    KillTimer(button, kFirstDelay);
+    SetTimer(button, kRepeating, speed, nullptr);
+    SetWindowWord(button, kRepeatPhaseWord, kRepeating);
+  }
+  if (GetWindowWord(button, kRepeatPhaseWord) == kRepeating)
+    NotifyParent(button);
+}
+
+void Button_OnSetBitmap(HWND button, HBITMAP picture, WORD which, bool repaint)
+{
+  int slot;
+  switch (which) {
+    case ButtonPictureUp: slot = kUpPicture; break;
+    case ButtonPictureDown: slot = kDownPicture; break;
+    case ButtonPictureFocused: slot = kFocusPicture; break;
+    default: return;
+  }
+  HBITMAP old = Picture(button, slot);
+  SetPicture(button, slot, picture);
+  if (old && old != picture)
+    DeleteObject(old);
+  if (repaint)
+    PaintNow(button);
+}
+
+void Button_OnStopRepeat(HWND button)
+{
+  if (State(button) & kStateRepeat)
+    StopRepeat(button);
+}
+
+}  // namespace
+
+extern "C" LRESULT CALLBACK ZELTBUTTONWINFN(HWND button, UINT message, WPARAM wParam,
+                                            LPARAM lParam)
+{
+  const int x = GET_X_LPARAM(lParam);
+  const int y = GET_Y_LPARAM(lParam);
+  switch (message) {
+    case WM_CREATE: return Button_OnCreate(button, *reinterpret_cast<CREATESTRUCT*>(lParam));
+    case WM_NCDESTROY: return Button_OnNcDestroy(button, wParam, lParam);
+    case WM_PAINT: Button_OnPaint(button); return 0;
+    case WM_ERASEBKGND: return 0;
+    case WM_SETFOCUS: Button_OnSetFocus(button, reinterpret_cast<HWND>(wParam)); return 0;
+    case WM_KILLFOCUS: SetStateBit(button, kStateFocus, false); return 0;
+    case WM_ENABLE: SetStateBit(button, kStateDisabled, wParam == 0); return 0;
+    case WM_GETDLGCODE: return Button_OnGetDlgCode(button);
+    case WM_KEYDOWN: Button_OnKeyDown(button, wParam); return 0;
+    case WM_KEYUP: Button_OnKeyUp(button, wParam); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: Button_OnLButtonDown(button, x, y); return 0;
+    case WM_MOUSEMOVE: Button_OnMouseMove(button, x, y); return 0;
+    case WM_LBUTTONUP: Button_OnLButtonUp(button); return 0;
+    case WM_TIMER: Button_OnTimer(button); return 0;
+    case BM_GETCHECK: return (State(button) & kStateDown) ? 1 : 0;
+    case BM_SETCHECK: SetStateBit(button, kStateDown, wParam != 0); return 0;
+    case BM_GETSTATE: return (State(button) & kStateSpaceDown) ? 1 : 0;
+    case BM_SETSTATE: SetStateBit(button, kStateSpaceDown, wParam != 0); return 0;
+    case BM_SETSTYLE: SetStateBit(button, kStateDefault, wParam == BS_DEFPUSHBUTTON); return 0;
+    case WBM_SETBITMAP:
+      Button_OnSetBitmap(button, reinterpret_cast<HBITMAP>(wParam), LOWORD(lParam),
+                         HIWORD(lParam) != 0);
+      return 0;
+    case WBM_STOPREPEAT: Button_OnStopRepeat(button); return 0;
+    case WBM_SETCOMMANDID:
+      SetWindowWord(button, kCommandIdWord, static_cast<WORD>(wParam));
+      return 0;
+    default: return DefWindowProc(button, message, wParam, lParam);
+  }
+}

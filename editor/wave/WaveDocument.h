@@ -1,0 +1,95 @@
+// The data of one open sound file: its path, its wave format, its samples
+// and its marked block; loading and saving it as a WAV or VOC file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "DocumentHost.h"
+#include "MmTypes.h"
+#include "SampleMemory.h"
+
+// A document's sample storage and format. `Header->lpData` is the sample
+// block and the wave driver plays and records through `Header`.
+//
+// The block always holds SampleCount + 2 bytes, so positions N and N + 1
+// exist (the inclusive-range effects touch N). After a file with L data
+// bytes is loaded, dwBufferLength = L and SampleCount = L - 2 (0 when L < 2,
+// the block then still holding 2 bytes); playback and saving use
+// dwBufferLength, editing and display use SampleCount. After a length change
+// to n samples: block n + 2 bytes, SampleCount = n, dwBufferLength =
+// dwBytesRecorded = n, HasData = 1. A new, empty document has SampleCount =
+// 0, dwBufferLength = 0, a 2-byte block and HasData = 0.
+struct WaveBuffer {
+  WAVEHDR* Header;
+  PCMWAVEFORMAT* Format;   // the editor handles PCM, 1 channel, 8 bits
+  uint16_t HasData;        // 1 when there are samples to show and edit
+  uint32_t SampleCount;    // N, the number of samples edited
+};
+
+// A range of samples; also the argument of the block message between the
+// wave view and its window and of the sample operations.
+struct MarkedBlock {
+  uint32_t Left;
+  uint32_t Right;
+  uint16_t Marked;  // 1 = a block is marked; otherwise Left is the insertion point
+};
+
+class TWaveDocument {
+ public:
+  // An empty document (name "", no samples, a 2-byte block); with a path,
+  // the file is loaded and the result ignored.
+  explicit TWaveDocument(DocumentHost& host, const char* path = nullptr);
+  TWaveDocument(const TWaveDocument&) = delete;
+  TWaveDocument& operator=(const TWaveDocument&) = delete;
+
+  // Without a path, names the document "Untitled" and returns 0. With one,
+  // takes it as the name and reads the file by the ".WAV" or ".VOC" in it
+  // (case-sensitive); returns 1, with HasData set, unless a reader failed.
+  int Load(const char* path = nullptr);
+  int LoadWave(const char* path);
+  int LoadVoc(const char* path);
+
+  // Saves under `path` (which becomes the name) or the current name; an
+  // untitled document first asks the host for a name. Writes by the ".WAV"
+  // or ".VOC" in the name; 0 without a message when it has neither.
+  int Save(const char* path = nullptr);
+  int SaveWave(const char* path = nullptr);
+  int SaveVoc(const char* path = nullptr);
+
+  WaveBuffer* GetBuffer() { return &Buffer; }
+  MarkedBlock* GetMarkedBlock() { return &Block; }
+  // Copies the block, then orders it so that Left <= Right.
+  void SetMarkedBlock(const MarkedBlock& block);
+
+  const std::string& GetName() const { return Name; }
+  void SetName(const std::string& text) { Name = text; }
+  // File name and extension of the path, without drive and directory.
+  std::string GetTitle() const;
+
+  uint32_t GetSampleRate() const { return Format.wf.nSamplesPerSec; }
+  // Relabels the rate (the samples stay as they are) and recomputes the
+  // average bytes per second in 32-bit arithmetic.
+  void SetSampleRate(uint32_t rate);
+
+  uint16_t HasData() const { return Buffer.HasData; }
+
+  // Resizes the sample block to `bytes` and stores its new address in
+  // lpData. On failure returns nullptr and leaves block and header as they
+  // were. Keeping the other fields to the invariant above is the caller's.
+  uint8_t* ResizeSamples(uint32_t bytes);
+
+ private:
+  int Fail(const char* message);
+
+  DocumentHost& Host;  // shows the messages, asks for a save name
+  std::string Name;    // full path of the file, "Untitled" or ""
+  WaveBuffer Buffer;
+  MarkedBlock Block;
+
+  // What Buffer points to. The records are byte-packed; they are placed on
+  // their fields' natural alignment here so the fields can be used freely.
+  alignas(alignof(void*)) WAVEHDR Header;
+  alignas(alignof(uint32_t)) PCMWAVEFORMAT Format;
+  SampleMemory Samples;
+};

@@ -1,0 +1,37 @@
+// Numbers of the test dialogs and their controls (BwccTest.rc).
+#pragma once
+
+#define IDD_EVERYTHING 100
+#define IDD_UPPER_CASE 101
+#define IDD_MIXED_CASE 102
+#define IDD_PLAIN 103
+#define IDD_PLAIN_EX 104
+#define IDD_OWN_CLASS 105
+
+#define IDC_PICTURE 210
+#define IDC_PICTURE_NO_PRESSED 211
+#define IDC_PLAIN 212
+#define IDC_SURFACE 213
+#define IDC_AUTO_CHECK 301
+#define IDC_MANUAL_CHECK 302
+#define IDC_DISABLED_CHECK 303
+#define IDC_RADIO_ONE 401
+#define IDC_RADIO_TWO 402
+#define IDC_RADIO_THREE 403
+#define IDC_RADIO_FOUR 411
+#define IDC_RADIO_FIVE 412
+#define IDC_GROUP 501
+#define IDC_HDIP 502
+#define IDC_VDIP 503
+#define IDC_RAISED 504
+#define IDC_CAPTIONED 505
+#define IDC_LEFT_TEXT 601
+#define IDC_CENTRE_TEXT 602
+#define IDC_RIGHT_TEXT 603
+#define IDC_DISABLED_TEXT 604
+#define IDC_PLATFORM_TEXT 701
+#define IDC_EDIT 702
+#define IDC_COVERED_CHECK 801
+#define IDC_COVERING_SHADE 802
+#define IDC_FIRST_TEXT 901
+#define IDC_SECOND_TEXT 902
