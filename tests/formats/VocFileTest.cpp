@@ -36,6 +36,20 @@ class DamagedReader : public MemoryReader {
   uint64_t damagedFrom_;
 };
 
+// A file that claims to be larger than the bytes it has; only its first
+// bytes may be read.
+class ClaimedSizeReader : public MemoryReader {
+ public:
+  ClaimedSizeReader(const Bytes& file, uint64_t claimedSize)
+      : MemoryReader(file.data(), file.size()), claimedSize_(claimedSize)
+  {
+  }
+  uint64_t Size() const override { return claimedSize_; }
+
+ private:
+  uint64_t claimedSize_;
+};
+
 // One run of the reader with the records it fills; the header starts with
 // fields the reader must clear.
 struct Reading {
@@ -44,7 +58,7 @@ struct Reading {
     MemoryReader reader(file.data(), file.size());
     Run(reader, outOfMemory);
   }
-  explicit Reading(ByteReader& reader) { Run(reader, false); }
+  explicit Reading(ByteReader& reader, bool outOfMemory = false) { Run(reader, outOfMemory); }
 
   void Run(ByteReader& reader, bool outOfMemory)
   {
@@ -149,6 +163,22 @@ TEST(ReadVoc, AFileWithoutSamplesAsksForNoMemory)
   Reading reading(Cat({VocFileHeader(), VocBlockHeader(1, 2, 166), Bytes{0}}));
   EXPECT_STREQ(reading.message, Msg::kNoMemory);
   EXPECT_EQ(reading.samples.resizes, 0);
+}
+
+TEST(ReadVoc, ChecksTheSizeBeforeResizingTheBlock)
+{
+  const Bytes header = Cat({VocFileHeader(), VocBlockHeader(1, 2, 166)});
+
+  ClaimedSizeReader tooLarge(header, uint64_t{33} + 0x100000000);
+  Reading beyondFourGigabytes(tooLarge);
+  EXPECT_STREQ(beyondFourGigabytes.message, Msg::kNoMemory);
+  EXPECT_EQ(beyondFourGigabytes.samples.resizes, 0);
+
+  ClaimedSizeReader largest(header, uint64_t{33} + 0xFFFFFFFF);
+  Reading fourGigabytes(largest, true);
+  EXPECT_STREQ(fourGigabytes.message, Msg::kNoMemory);
+  EXPECT_EQ(fourGigabytes.samples.resizes, 1) << "4 GB - 1 samples are asked for";
+  EXPECT_EQ(fourGigabytes.header.dwBufferLength, 0xFFFFFFFFu);
 }
 
 TEST(ReadVoc, UnreadableSamplesLeaveTheSmallestBlock)
