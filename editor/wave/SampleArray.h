@@ -19,6 +19,10 @@
 #include "SampleStorage.h"
 #include "WaveDocument.h"
 
+// The most samples a document holds: its block of N + 2 bytes must have a
+// 32-bit size.
+constexpr uint32_t kMaxSampleCount = 0xFFFFFFFFu - 2;
+
 // The operations of a sample accessor, in the order of its interface.
 class TSampleSequence {
  public:
@@ -114,6 +118,10 @@ class TSampleArray : public TSampleSequence {
   void VolumeRamp(uint16_t startPercent, uint16_t endPercent, const MarkedBlock* range) override;
 
  private:
+  // Takes `block` as the sample block of n samples: the copies here and the
+  // WaveBuffer's fields, as SetLength leaves them.
+  void Adopt(uint8_t* block, uint32_t n);
+
   uint8_t* Data;           // copy of lpData: the first sample
   SampleStorage& Storage;  // resizes the block for SetLength
 };
