@@ -350,8 +350,10 @@ TEST_F(ToolTest, EffectStepsGiveTheAccessorsResults)
 }
 
 // The steps that change the length, against the samples they must leave.
-// The input has N = 1000 samples (1002 bytes); after a length change the
-// file holds exactly the N samples.
+// The input has N = 1000 samples (1002 bytes) at 11025 samples per second;
+// after a length change the file holds exactly the N samples. The VOC file
+// written is compared whole (time constant 166), as no reader takes one
+// without samples.
 TEST_F(ToolTest, BlockStepsLeaveTheRightSamples)
 {
   const Bytes file = Signal(1002);
@@ -390,7 +392,7 @@ TEST_F(ToolTest, BlockStepsLeaveTheRightSamples)
     const ToolRun run = Vnwave(args);
 
     ASSERT_EQ(run.status, kSucceeded) << run.err;
-    EXPECT_TRUE(LoadAny(out, true).samples == row.samples);
+    EXPECT_TRUE(ReadBytes(out) == MonoVoc(row.samples, 166));
   }
 }
 
