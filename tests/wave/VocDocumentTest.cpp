@@ -69,6 +69,13 @@ TEST_F(VocDocumentTest, LoadVocSetsHasDataItself)
   EXPECT_EQ(doc.GetBuffer()->SampleCount, 8u);
 }
 
+TEST_F(VocDocumentTest, LoadVocWithoutAPathFailsSilently)
+{
+  TWaveDocument doc(host);
+  EXPECT_EQ(doc.LoadVoc(nullptr), 0);
+  EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(VocDocumentTest, AFailedLoadShowsItsMessagesAndLeavesNoFileOpen)
 {
   struct Row {
