@@ -516,6 +516,26 @@ TEST(RandomizedAgainstReference, PasteMix)
           });
 }
 
+// Long mixes take another path (a table of sample pairs).
+TEST(RandomizedAgainstReference, LongPasteMix)
+{
+  for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+    RandomCase random(seed);
+    Bytes fast(200000 + 2);
+    for (uint8_t& s : fast)
+      s = static_cast<uint8_t>(random.Below(256));
+    Bytes slow = fast;
+    const uint32_t pos = random.Below(100000);
+    const uint32_t count = 65536 + random.Below(100000);
+    const std::vector<int16_t> clip = random.Clip(count);
+    const int16_t amount = static_cast<int16_t>(random.Parameter(100));
+    Transform::PasteMix(fast.data(), N(fast), pos, count, amount, clip.data());
+    ref::PasteMix(slow, pos, count, amount, clip);
+    EXPECT_EQ(fast, slow) << "seed " << seed << " pos " << pos << " count " << count
+                          << " amount " << amount;
+  }
+}
+
 TEST(RandomizedAgainstReference, PasteRingMod)
 {
   Compare("PasteRingMod", kTrials,
