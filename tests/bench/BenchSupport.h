@@ -1,5 +1,5 @@
 // What the benchmarks share: timing an operation against a copy of the same
-// bytes made in the same iteration, and a sample block to start from.
+// bytes made in the same iteration, sample blocks and files to start from.
 //
 // Each iteration first runs the untimed preparation, then the baseline copy
 // (timed on its own), then the operation (timed; the benchmark's time). The
@@ -11,12 +11,21 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "DocumentHost.h"
+#include "SampleArray.h"
+#include "TempDir.h"
+#include "WaveDocument.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vornel::bench {
 
@@ -101,6 +110,60 @@ inline Bytes RandomSamples(size_t count)
   for (uint8_t& s : samples)
     s = static_cast<uint8_t>(128 + offset(rng));
   return samples;
+}
+
+// A host for documents that nobody sees: messages are dropped.
+class NullHost : public DocumentHost {
+ public:
+  void ShowMessage(const char*) override {}
+  bool AskSaveName(std::string&) override { return false; }
+};
+
+// The folder for the benchmarks' files, removed at the end of the run.
+inline const vornel::test::TempDir& Folder()
+{
+  static const vornel::test::TempDir folder;
+  return folder;
+}
+
+// Writes `count` sound-like samples, mono 8-bit at 11025 samples per
+// second, to `name` in the folder with the document's writer `save`.
+// Returns the path, or "" when the writer failed.
+inline std::string WriteSampleFile(const std::string& name, uint32_t count,
+                                   int (TWaveDocument::*save)(const char*))
+{
+  NullHost host;
+  TWaveDocument doc(host);
+  TSampleArray array(*doc.GetBuffer(), doc.GetSampleStorage());
+  doc.GetBuffer()->Format->wf = {1, 1, 11025, 11025, 1};
+  doc.GetBuffer()->Format->wBitsPerSample = 8;
+  if (!array.SetLength(count))
+    return "";
+  const Bytes samples = RandomSamples(count);
+  std::memcpy(doc.GetBuffer()->Header->lpData, samples.data(), count);
+  const std::string path = Folder().File(name);
+  return (doc.*save)(path.c_str()) ? path : "";
+}
+
+inline uint64_t FileBytes(const std::string& path)
+{
+  return std::filesystem::file_size(path);
+}
+
+// Copying a file as `cp` does (through the kernel), optionally forcing the
+// copy to disk as the document's writer does.
+inline Baseline CpBaseline(const std::string& path, bool toDisk)
+{
+  const std::string copy = Folder().File(toDisk ? "copy-synced" : "copy");
+  return {toDisk ? "x_cp_fsync" : "x_cp", [path, copy, toDisk] {
+            std::filesystem::copy_file(path, copy,
+                                       std::filesystem::copy_options::overwrite_existing);
+            if (toDisk) {
+              const int fd = open(copy.c_str(), O_RDONLY);
+              fsync(fd);
+              close(fd);
+            }
+          }};
 }
 
 }  // namespace vornel::bench

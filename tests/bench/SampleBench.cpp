@@ -14,12 +14,6 @@
 namespace vornel::bench {
 namespace {
 
-class NullHost : public DocumentHost {
- public:
-  void ShowMessage(const char*) override {}
-  bool AskSaveName(std::string&) override { return false; }
-};
-
 // A document of kSamples sound-like samples at 11025 samples per second,
 // and the accessor over it; Restore puts the original samples back.
 class Document {
@@ -117,10 +111,10 @@ void GetSamples(benchmark::State& state)
 }
 BENCHMARK(GetSamples)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Removing or opening 1 M samples at a quarter of the document, so that the
-// last three quarters move. Before each iteration the length is set back.
+// Removing or opening a gap of `state.range(0)` samples at a quarter of the
+// document, so that about three quarters move. Before each iteration the
+// length is set back.
 constexpr uint32_t kBlockPos = kSamples / 4;
-constexpr uint32_t kBlockCount = 1u << 20;
 
 template <class Op>
 void BlockOperation(benchmark::State& state, size_t tail, Op op)
@@ -134,17 +128,19 @@ void BlockOperation(benchmark::State& state, size_t tail, Op op)
 
 void DeleteRange(benchmark::State& state)
 {
-  BlockOperation(state, kSamples - kBlockPos - kBlockCount,
-                 [](TSampleArray& a) { a.DeleteRange(kBlockPos, kBlockCount, nullptr); });
+  const auto count = static_cast<uint32_t>(state.range(0));
+  BlockOperation(state, kSamples - kBlockPos - count,
+                 [count](TSampleArray& a) { a.DeleteRange(kBlockPos, count, nullptr); });
 }
-BENCHMARK(DeleteRange)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteRange)->Arg(1 << 16)->Arg(1 << 20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void InsertRange(benchmark::State& state)
 {
+  const auto count = static_cast<uint32_t>(state.range(0));
   BlockOperation(state, kSamples - kBlockPos,
-                 [](TSampleArray& a) { a.InsertRange(kBlockPos, kBlockCount); });
+                 [count](TSampleArray& a) { a.InsertRange(kBlockPos, count); });
 }
-BENCHMARK(InsertRange)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertRange)->Arg(1 << 16)->Arg(1 << 20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vornel::bench
