@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <cstring>
 
-// Speed: a stored sample has only 256 values, so every rule that depends on
-// the sample alone (and on the call's parameters) becomes one 256-entry
-// table built per call, and the echo's rule of two samples one 64 K table.
-// The loops then run over contiguous bytes with a table look-up or a few
-// operations that the compiler vectorizes. The tables are built from the
-// same rule functions that define the results, so they stay bit-exact.
+// Speed: a stored sample has only 256 values, so a rule that depends on the
+// sample alone (and on the call's parameters) becomes one 256-entry table
+// built per call, and a rule of two samples (echo, long mixes) one 64 K
+// table; the tables are built from the rule functions themselves, so they
+// stay bit-exact. Rules that reduce to a few byte operations (invert,
+// quantize, noise gate, ring modulation) run as plain loops over contiguous
+// bytes, which the compiler vectorizes.
 
 namespace Transform {
 
@@ -174,7 +175,8 @@ void MakeEchoTables(int16_t amount, EchoTables& tables)
       tables.mix[source * 256 + target] = StoreClamped((sourcePart + targetPart) / 10000);
     }
   }
-  tables.fade = MakeTable([targetWeight](uint8_t s) { return Store(Value(s) * targetWeight / 10000); });
+  tables.fade =
+      MakeTable([targetWeight](uint8_t s) { return Store(Value(s) * targetWeight / 10000); });
 }
 
 // The forward pass, i from a to b - 1: while i + D < N the echo goes into
@@ -259,8 +261,8 @@ void Invert(uint8_t* samples, uint32_t count, const MarkedBlock* range)
     p[k] = static_cast<uint8_t>(-p[k]);
 }
 
-// v * v / 2^24 with v = (s - 128) * 256 is (s - 128)^2 / 256; in this form
-// the loop runs on 16-bit vector lanes.
+// v * v / 2^24 with v = (s - 128) * 256 is (s - 128)^2 / 256, a form the
+// compiler vectorizes.
 void RingModulate(uint8_t* samples, uint32_t count, const MarkedBlock* range)
 {
   const Span span = Inclusive(count, range);
@@ -361,7 +363,8 @@ void VolumeRamp(uint8_t* samples, uint32_t count, uint16_t startPercent, uint16_
   for (uint64_t t = 0; t < w;) {
     const uint64_t q = t * step / w;
     const uint64_t end = step == 0 ? w : std::min(w, ((q + 1) * w + step - 1) / step);
-    const int64_t gain = startPercent + (delta < 0 ? -int64_t(q) : int64_t(q));
+    const int64_t percents = static_cast<int64_t>(q);
+    const int64_t gain = startPercent + (delta < 0 ? -percents : percents);
     RampSegment(p + t, end - t, gain);
     t = end;
   }

@@ -70,7 +70,8 @@ class MemmoveBaseline {
   explicit MemmoveBaseline(size_t bytes) : bytes_(bytes), block_(bytes + (1u << 20), 3) {}
   Baseline operator()()
   {
-    return {"x_memmove", [this] { std::memmove(block_.data() + (1u << 20), block_.data(), bytes_); }};
+    return {"x_memmove",
+            [this] { std::memmove(block_.data() + (1u << 20), block_.data(), bytes_); }};
   }
 
  private:

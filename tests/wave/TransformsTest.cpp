@@ -355,7 +355,10 @@ class RandomCase {
     return clip;
   }
 
-  uint32_t Below(uint32_t limit) { return std::uniform_int_distribution<uint32_t>(0, limit - 1)(rng_); }
+  uint32_t Below(uint32_t limit)
+  {
+    return std::uniform_int_distribution<uint32_t>(0, limit - 1)(rng_);
+  }
 
  private:
   std::mt19937 rng_;
@@ -492,7 +495,9 @@ TEST(RandomizedAgainstReference, Echo)
                             ? random.Below(0xFFFFFFFFu)
                             : random.Below(static_cast<uint32_t>((N(fast) + 10) * 1200.0 /
                                                                  (rate == 0 ? 1 : rate)) + 1);
-    const int16_t feedback = static_cast<int16_t>(random.Below(5) == 0 ? random.Below(3) : random.Below(2));
+    // Mostly 0 and 1, sometimes 2 (which also runs the backward pass).
+    const int16_t feedback =
+        static_cast<int16_t>(random.Below(5) == 0 ? random.Below(3) : random.Below(2));
     const int16_t amount = static_cast<int16_t>(random.Parameter(100));
     Transform::Echo(fast.data(), N(fast), rate, feedback, amount, ms, r);
     ref::Echo(slow, rate, feedback, amount, ms, r);
