@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <cstring>
 
-// Speed: a stored sample has only 256 values, so every rule that depends on
-// the sample alone (and on the call's parameters) becomes one 256-entry
-// table built per call, and the echo's rule of two samples one 64 K table.
-// The loops then run over contiguous bytes with a table look-up or a few
-// operations that the compiler vectorizes. The tables are built from the
-// same rule functions that define the results, so they stay bit-exact.
+// Speed: a stored sample has only 256 values, so a rule that depends on the
+// sample alone (and on the call's parameters) becomes one 256-entry table
+// built per call, and a rule of two samples (echo, long mixes) one 64 K
+// table; the tables are built from the rule functions themselves, so they
+// stay bit-exact. Rules that reduce to a few byte operations (invert,
+// quantize, noise gate, ring modulation) run as plain loops over contiguous
+// bytes, which the compiler vectorizes.
 
 namespace Transform {
 
@@ -90,7 +91,16 @@ void Apply(const Table& table, uint8_t* samples, Span span)
     identity = identity && table[s] == s;
   if (identity)
     return;
-  for (size_t k = 0; k < n; ++k)
+  // Eight look-ups before eight stores: the loads do not wait for stores
+  // that the compiler must assume may change the table.
+  size_t k = 0;
+  for (; k + 8 <= n; k += 8) {
+    uint8_t mapped[8];
+    for (size_t j = 0; j < 8; ++j)
+      mapped[j] = table[p[k + j]];
+    std::memcpy(p + k, mapped, sizeof mapped);
+  }
+  for (; k < n; ++k)
     p[k] = table[p[k]];
 }
 
@@ -165,7 +175,8 @@ void MakeEchoTables(int16_t amount, EchoTables& tables)
       tables.mix[source * 256 + target] = StoreClamped((sourcePart + targetPart) / 10000);
     }
   }
-  tables.fade = MakeTable([targetWeight](uint8_t s) { return Store(Value(s) * targetWeight / 10000); });
+  tables.fade =
+      MakeTable([targetWeight](uint8_t s) { return Store(Value(s) * targetWeight / 10000); });
 }
 
 // The forward pass, i from a to b - 1: while i + D < N the echo goes into
@@ -189,13 +200,34 @@ void EchoBackward(uint8_t* samples, size_t count, size_t delay, size_t a, size_t
 {
   auto at = [&](size_t i) -> size_t { return i >= count ? kSilence : samples[i]; };
   const size_t split = std::clamp(delay, a, b);
-  for (size_t i = b; i > split; --i) {
-    const size_t k = i - delay;
-    samples[k] = tables.mix[at(i) << 8 | at(k)];
+  size_t i = b;
+  // Only b itself can be N (and, with no delay, its target too); the loops
+  // below then run on positions below N only.
+  if (i > a && i >= count) {
+    if (i > split)
+      samples[i - delay] = tables.mix[at(i) << 8 | at(i - delay)];
+    else
+      samples[i] = tables.fade[at(i)];
+    --i;
   }
-  for (size_t i = split; i > a; --i)
-    samples[i] = tables.fade[at(i)];
+  for (; i > split; --i) {
+    uint8_t& target = samples[i - delay];
+    target = tables.mix[size_t{samples[i]} << 8 | target];
+  }
+  for (; i > a; --i)
+    samples[i] = tables.fade[samples[i]];
 }
+
+// Paste Mix: `amount` percent of the clipboard sample u, the rest of the
+// document's sample, on the unsigned samples, kept to 8 bits.
+uint8_t MixRule(size_t u, size_t own, int32_t amount)
+{
+  return static_cast<uint8_t>((amount * static_cast<int32_t>(u) +
+                               (100 - amount) * static_cast<int32_t>(own)) / 100);
+}
+
+// Longer mixes go through a 64 K table of (clipboard sample, own sample).
+constexpr size_t kMixTableWorth = 65536;
 
 }  // namespace
 
@@ -229,12 +261,16 @@ void Invert(uint8_t* samples, uint32_t count, const MarkedBlock* range)
     p[k] = static_cast<uint8_t>(-p[k]);
 }
 
+// v * v / 2^24 with v = (s - 128) * 256 is (s - 128)^2 / 256, a form the
+// compiler vectorizes.
 void RingModulate(uint8_t* samples, uint32_t count, const MarkedBlock* range)
 {
-  const Table table = MakeTable([](uint8_t s) {
-    return static_cast<uint8_t>(kSilence + Value(s) * Value(s) / (1 << 24));
-  });
-  Apply(table, samples, Inclusive(count, range));
+  const Span span = Inclusive(count, range);
+  uint8_t* p = samples + span.first;
+  for (size_t k = 0; k < span.Size(); ++k) {
+    const int32_t centred = p[k] - 128;
+    p[k] = static_cast<uint8_t>(kSilence + ((centred * centred) >> 8));
+  }
 }
 
 void ScaleVolume(uint8_t* samples, uint32_t count, uint16_t numerator, uint16_t denominator,
@@ -279,12 +315,26 @@ void NoiseGate(uint8_t* samples, uint32_t count, uint16_t level, uint16_t scale,
 {
   if (scale == 0)
     return;
+  // The samples with -t < v < t form one run of stored values, lowest ..
+  // lowest + width; one unsigned comparison per sample finds them.
   const int32_t t = NoiseGateThreshold(level, scale);
-  const Table table = MakeTable([t](uint8_t s) {
-    const int32_t v = Value(s);
-    return -t < v && v < t ? kSilence : s;
-  });
-  Apply(table, samples, Inclusive(count, range));
+  int32_t lowest = 256;
+  int32_t highest = -1;
+  for (int32_t s = 0; s < 256; ++s) {
+    const int32_t v = Value(static_cast<uint8_t>(s));
+    if (-t < v && v < t) {
+      lowest = std::min(lowest, s);
+      highest = s;
+    }
+  }
+  if (highest < lowest)
+    return;
+  const Span span = Inclusive(count, range);
+  const auto first = static_cast<uint8_t>(lowest);
+  const auto width = static_cast<uint8_t>(highest - lowest);
+  uint8_t* p = samples + span.first;
+  for (size_t k = 0; k < span.Size(); ++k)
+    p[k] = static_cast<uint8_t>(p[k] - first) <= width ? kSilence : p[k];
 }
 
 void Quantize(uint8_t* samples, uint32_t count, int16_t bits, const MarkedBlock* range)
@@ -313,7 +363,8 @@ void VolumeRamp(uint8_t* samples, uint32_t count, uint16_t startPercent, uint16_
   for (uint64_t t = 0; t < w;) {
     const uint64_t q = t * step / w;
     const uint64_t end = step == 0 ? w : std::min(w, ((q + 1) * w + step - 1) / step);
-    const int64_t gain = startPercent + (delta < 0 ? -int64_t(q) : int64_t(q));
+    const int64_t percents = static_cast<int64_t>(q);
+    const int64_t gain = startPercent + (delta < 0 ? -percents : percents);
     RampSegment(p + t, end - t, gain);
     t = end;
   }
@@ -350,12 +401,25 @@ void PasteMix(uint8_t* samples, uint32_t count, uint32_t pos, uint32_t n, int16_
               const int16_t* values)
 {
   const size_t end = std::min<size_t>(size_t{pos} + n, count);
-  const int32_t clipWeight = amount;
-  const int32_t ownWeight = 100 - clipWeight;
-  for (size_t i = pos; i < end; ++i) {
-    const int32_t u = (values[i - pos] >> 8) + 128;
-    samples[i] = static_cast<uint8_t>((clipWeight * u + ownWeight * samples[i]) / 100);
+  if (end <= pos)
+    return;
+  uint8_t* p = samples + pos;
+  const size_t mixed = end - pos;
+  // The clipboard sample (x >> 8) + 128 is the high byte of x, sign flipped.
+  auto clipSample = [values](size_t k) -> size_t {
+    return (static_cast<uint16_t>(values[k]) >> 8) ^ 0x80;
+  };
+  if (mixed < kMixTableWorth) {
+    for (size_t k = 0; k < mixed; ++k)
+      p[k] = MixRule(clipSample(k), p[k], amount);
+    return;
   }
+  std::array<uint8_t, 65536> table;
+  for (size_t u = 0; u < 256; ++u)
+    for (size_t own = 0; own < 256; ++own)
+      table[u << 8 | own] = MixRule(u, own, amount);
+  for (size_t k = 0; k < mixed; ++k)
+    p[k] = table[clipSample(k) << 8 | p[k]];
 }
 
 void PasteRingMod(uint8_t* samples, uint32_t count, uint32_t pos, uint32_t n,

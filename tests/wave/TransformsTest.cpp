@@ -355,7 +355,10 @@ class RandomCase {
     return clip;
   }
 
-  uint32_t Below(uint32_t limit) { return std::uniform_int_distribution<uint32_t>(0, limit - 1)(rng_); }
+  uint32_t Below(uint32_t limit)
+  {
+    return std::uniform_int_distribution<uint32_t>(0, limit - 1)(rng_);
+  }
 
  private:
   std::mt19937 rng_;
@@ -492,7 +495,9 @@ TEST(RandomizedAgainstReference, Echo)
                             ? random.Below(0xFFFFFFFFu)
                             : random.Below(static_cast<uint32_t>((N(fast) + 10) * 1200.0 /
                                                                  (rate == 0 ? 1 : rate)) + 1);
-    const int16_t feedback = static_cast<int16_t>(random.Below(5) == 0 ? random.Below(3) : random.Below(2));
+    // Mostly 0 and 1, sometimes 2 (which also runs the backward pass).
+    const int16_t feedback =
+        static_cast<int16_t>(random.Below(5) == 0 ? random.Below(3) : random.Below(2));
     const int16_t amount = static_cast<int16_t>(random.Parameter(100));
     Transform::Echo(fast.data(), N(fast), rate, feedback, amount, ms, r);
     ref::Echo(slow, rate, feedback, amount, ms, r);
@@ -514,6 +519,26 @@ TEST(RandomizedAgainstReference, PasteMix)
             return "pos=" + std::to_string(pos) + " count=" + std::to_string(count) +
                    " amount=" + std::to_string(amount);
           });
+}
+
+// Long mixes take another path (a table of sample pairs).
+TEST(RandomizedAgainstReference, LongPasteMix)
+{
+  for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+    RandomCase random(seed);
+    Bytes fast(200000 + 2);
+    for (uint8_t& s : fast)
+      s = static_cast<uint8_t>(random.Below(256));
+    Bytes slow = fast;
+    const uint32_t pos = random.Below(100000);
+    const uint32_t count = 65536 + random.Below(100000);
+    const std::vector<int16_t> clip = random.Clip(count);
+    const int16_t amount = static_cast<int16_t>(random.Parameter(100));
+    Transform::PasteMix(fast.data(), N(fast), pos, count, amount, clip.data());
+    ref::PasteMix(slow, pos, count, amount, clip);
+    EXPECT_EQ(fast, slow) << "seed " << seed << " pos " << pos << " count " << count
+                          << " amount " << amount;
+  }
 }
 
 TEST(RandomizedAgainstReference, PasteRingMod)
