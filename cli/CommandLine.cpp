@@ -15,7 +15,7 @@ enum class Form { Integer, Real };
 struct ArgumentSyntax {
   const char* name;  // as the usage text names it
   Form form;
-  double low;   // the values accepted, both ends included
+  double low;  // the values accepted, both ends included
   double high;
   const char* rangeMessage;  // the editor's message for a value outside them, if it has one
 };
@@ -115,7 +115,8 @@ uint32_t OperationValue(StepKind kind, double value)
       // The factor is held in single precision; m is 6000 times it,
       // truncated, kept to 16 bits (0.7 gives 4199).
       const float factor = static_cast<float>(value);
-      return static_cast<uint16_t>(static_cast<int32_t>(kVolumeScale * static_cast<double>(factor)));
+      return static_cast<uint16_t>(
+          static_cast<int32_t>(kVolumeScale * static_cast<double>(factor)));
     }
     case StepKind::Gate:
       // The decimal value of the text: its whole-number part ("5.0" is 5).
@@ -152,8 +153,7 @@ std::string ArgumentNames(const StepSyntax& step)
   return names;
 }
 
-std::string ParseSteps(const std::vector<std::string>& args, size_t first,
-                       std::vector<Step>& steps)
+std::string ParseSteps(const std::vector<std::string>& args, size_t first, std::vector<Step>& steps)
 {
   for (size_t i = first; i < args.size();) {
     const StepSyntax* syntax = FindStep(args[i]);

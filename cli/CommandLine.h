@@ -12,8 +12,8 @@
 #include <vector>
 
 enum class StepKind {
-  Block,         // --block LEFT RIGHT
-  Unmark,        // --unmark
+  Block,   // --block LEFT RIGHT
+  Unmark,  // --unmark
   Reverse,
   Invert,
   Silence,

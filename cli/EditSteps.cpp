@@ -122,8 +122,8 @@ std::string ApplyStep(TWaveDocument& doc, TSampleArray& samples, const Step& ste
       break;
     case StepKind::Echo:
     case StepKind::EchoFeedback:
-      samples.Echo(step.kind == StepKind::EchoFeedback ? 1 : 0,
-                   static_cast<int16_t>(step.first), step.second, range);
+      samples.Echo(step.kind == StepKind::EchoFeedback ? 1 : 0, static_cast<int16_t>(step.first),
+                   step.second, range);
       break;
     case StepKind::Volume:
       samples.ScaleVolume(static_cast<uint16_t>(step.first), kVolumeScale, range);

@@ -20,8 +20,7 @@ using StepValues = std::tuple<StepKind, uint32_t, uint32_t>;
 std::vector<StepValues> Values(const std::vector<Step>& steps)
 {
   std::vector<StepValues> values;
-  for (const Step& step : steps)
-    values.emplace_back(step.kind, step.first, step.second);
+  for (const Step& step : steps) values.emplace_back(step.kind, step.first, step.second);
   return values;
 }
 
@@ -172,8 +171,7 @@ TEST(ParseCommandLine, ExplainsEveryMistake)
   };
   for (const Row& row : rows) {
     std::string line;
-    for (const std::string& arg : row.args)
-      line += "[" + arg + "]";
+    for (const std::string& arg : row.args) line += "[" + arg + "]";
     SCOPED_TRACE(line);
     Command command;
     EXPECT_EQ(ParseCommandLine(row.args, command), row.error);

@@ -205,37 +205,49 @@ TEST_F(ToolTest, AFailureNamesItsCauseAndLeavesTheOutputAlone)
   WriteBytes(textWave, Text("Hello, this is no sound at all."));
   const std::string out = dir.File("out.wav");
   const Bytes previous = Text("the previous file");
-  const std::string needsBlock = " needs a marked block: mark one with --block LEFT RIGHT before it.\n";
+  const std::string needsBlock =
+      " needs a marked block: mark one with --block LEFT RIGHT before it.\n";
   const std::vector<Failure> rows = {
       {"missing wave file", {"edit", dir.File("gone.wav"), out}, "Unable to open file\n"},
       {"missing VOC file", {"edit", dir.File("gone.voc"), out}, "Unable to open the VOC file.\n"},
       {"missing file for info", {"info", dir.File("gone.WAV")}, "Unable to open file\n"},
       {"not a wave file", {"edit", textWave, out}, "File is not in WaveAudio format.\n"},
-      {"not a VOC file", {"edit", text, out},
+      {"not a VOC file",
+       {"edit", text, out},
        "File does not appear to be a Creative VOC File.\nHello, this is no s\n"},
-      {"unknown input extension", {"edit", dir.File("song.mp3"), out},
+      {"unknown input extension",
+       {"edit", dir.File("song.mp3"), out},
        "The name " + dir.File("song.mp3") + " does not end in .wav or .voc.\n"},
-      {"unknown output extension", {"edit", wave, dir.File("out.wave")},
+      {"unknown output extension",
+       {"edit", wave, dir.File("out.wave")},
        "The name " + dir.File("out.wave") + " does not end in .wav or .voc.\n"},
-      {"no extension", {"info", dir.File("README")},
+      {"no extension",
+       {"info", dir.File("README")},
        "The name " + dir.File("README") + " does not end in .wav or .voc.\n"},
-      {"extension of a folder", {"edit", wave, dir.File("sounds.wav/take1")},
+      {"extension of a folder",
+       {"edit", wave, dir.File("sounds.wav/take1")},
        "The name " + dir.File("sounds.wav/take1") + " does not end in .wav or .voc.\n"},
-      {"block beyond the end", {"edit", wave, out, "--block", "0", "1001", "reverse"},
+      {"block beyond the end",
+       {"edit", wave, out, "--block", "0", "1001", "reverse"},
        "The block from 0 to 1001 lies outside the document, which has 1000 samples.\n"},
-      {"block starting beyond the end", {"edit", voc, out, "--block", "5000", "10"},
+      {"block starting beyond the end",
+       {"edit", voc, out, "--block", "5000", "10"},
        "The block from 5000 to 10 lies outside the document, which has 1000 samples.\n"},
       {"block outside after a cut",
        {"edit", wave, out, "--block", "0", "500", "cut", "--block", "0", "501"},
        "The block from 0 to 501 lies outside the document, which has 500 samples.\n"},
       {"cut without a block", {"edit", wave, out, "cut"}, "cut" + needsBlock},
-      {"crop after --unmark", {"edit", wave, out, "--block", "1", "2", "--unmark", "crop"},
+      {"crop after --unmark",
+       {"edit", wave, out, "--block", "1", "2", "--unmark", "crop"},
        "crop" + needsBlock},
       {"repeat after a cut cleared the block",
-       {"edit", wave, out, "--block", "1", "2", "cut", "repeat"}, "repeat" + needsBlock},
-      {"output folder missing", {"edit", wave, dir.File("no-such-folder/out.wav")},
+       {"edit", wave, out, "--block", "1", "2", "cut", "repeat"},
+       "repeat" + needsBlock},
+      {"output folder missing",
+       {"edit", wave, dir.File("no-such-folder/out.wav")},
        "Unable to open the file for saving.\n"},
-      {"VOC output folder missing", {"edit", wave, dir.File("no-such-folder/out.voc")},
+      {"VOC output folder missing",
+       {"edit", wave, dir.File("no-such-folder/out.voc")},
        "Unable to open the file for saving.\n"},
   };
   for (const Failure& row : rows) {
@@ -334,8 +346,7 @@ TEST_F(ToolTest, EffectStepsGiveTheAccessorsResults)
   const std::string out = dir.File("out.wav");
   for (const Row& row : rows) {
     std::string line;
-    for (const std::string& arg : row.steps)
-      line += arg + " ";
+    for (const std::string& arg : row.steps) line += arg + " ";
     SCOPED_TRACE(line);
     Args args = {"edit", in, out};
     args.insert(args.end(), row.steps.begin(), row.steps.end());
@@ -383,8 +394,7 @@ TEST_F(ToolTest, BlockStepsLeaveTheRightSamples)
   const std::string out = dir.File("out.voc");
   for (const Row& row : rows) {
     std::string line;
-    for (const std::string& arg : row.steps)
-      line += arg + " ";
+    for (const std::string& arg : row.steps) line += arg + " ";
     SCOPED_TRACE(line);
     Args args = {"edit", in, out};
     args.insert(args.end(), row.steps.begin(), row.steps.end());
@@ -403,13 +413,14 @@ TEST_F(ToolTest, TheProgramExitsWithTheStatusOfItsRun)
   const std::string out = dir.File("out.txt");
   const std::string err = dir.File("err.txt");
   auto status = [&](const std::string& args) {
-    const int result = std::system(
-        ("'" VNWAVE_PATH "' " + args + " >'" + out + "' 2>'" + err + "'").c_str());
+    const int result =
+        std::system(("'" VNWAVE_PATH "' " + args + " >'" + out + "' 2>'" + err + "'").c_str());
     return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
   };
 
   EXPECT_EQ(status("info '" + in + "'"), 0);
-  EXPECT_EQ(ReadBytes(out), Text("format: 1\nchannels: 1\nrate: 11025\nbits: 8\nbytes: 100\nsamples: 98\n"));
+  EXPECT_EQ(ReadBytes(out),
+            Text("format: 1\nchannels: 1\nrate: 11025\nbits: 8\nbytes: 100\nsamples: 98\n"));
   EXPECT_EQ(ReadBytes(err), Bytes());
 
   EXPECT_EQ(status("info '" + dir.File("gone.wav") + "'"), 1);

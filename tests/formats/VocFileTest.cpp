@@ -119,8 +119,8 @@ TEST(ReadVoc, RefusesEachFaultWithItsMessage)
        kSignature},
       {"only the signature", VocFileHeader(), Msg::kNoMemory, kSignature},
       {"header without time constant", HeaderUpToTimeConstant(1), Msg::kNoMemory, kSignature},
-      {"header with time constant, 31 bytes",
-       Cat({HeaderUpToTimeConstant(1), Bytes{166}}), Msg::kNoMemory, kSignature},
+      {"header with time constant, 31 bytes", Cat({HeaderUpToTimeConstant(1), Bytes{166}}),
+       Msg::kNoMemory, kSignature},
       {"header and terminator, 33 bytes",
        Cat({VocFileHeader(), VocBlockHeader(1, 2, 166), Bytes{0}}), Msg::kNoMemory, kSignature},
   };
@@ -205,8 +205,8 @@ TEST(ReadVoc, TakesTheBytesUpToTheLastAsSamples)
   const Bytes header = VocFileHeader();
   const std::vector<Accepted> rows = {
       {"plain file", MonoVoc(Ramp(1000)), 11111, Ramp(1000)},
-      {"the block length is not read", Cat({header, VocBlockHeader(1, 5, 131), Ramp(100), Bytes{0}}),
-       8000, Ramp(100)},
+      {"the block length is not read",
+       Cat({header, VocBlockHeader(1, 5, 131), Ramp(100), Bytes{0}}), 8000, Ramp(100)},
       {"the last byte is dropped whatever it is",
        Cat({header, VocBlockHeader(1, 12, 131), Ramp(10), Bytes{0x77}}), 8000, Ramp(10)},
       {"further blocks count as samples",

@@ -33,8 +33,8 @@ inline Bytes VocBlockHeader(uint8_t type, uint32_t length, uint8_t timeConstant)
 inline Bytes MonoVoc(const Bytes& samples, uint8_t timeConstant = 166)
 {
   return Cat({VocFileHeader(),
-              VocBlockHeader(1, static_cast<uint32_t>(samples.size()) + 2, timeConstant),
-              samples, Bytes{0}});
+              VocBlockHeader(1, static_cast<uint32_t>(samples.size()) + 2, timeConstant), samples,
+              Bytes{0}});
 }
 
 }  // namespace vornel::test

@@ -87,9 +87,11 @@ TEST_F(VocDocumentTest, AFailedLoadShowsItsMessagesAndLeavesNoFileOpen)
       {"not a VOC file: the characters read follow",
        Cat({Text("MThd this is a MIDI file"), Bytes(20, 0)}),
        {Msg::kNotVoc, "MThd this is a MIDI"}},
-      {"extended first block", Cat({VocFileHeader(), VocBlockHeader(8, 4, 0), Ramp(10)}),
+      {"extended first block",
+       Cat({VocFileHeader(), VocBlockHeader(8, 4, 0), Ramp(10)}),
        {Msg::kCannotDecode}},
-      {"exactly 33 bytes", Cat({VocFileHeader(), VocBlockHeader(1, 2, 166), Bytes{0}}),
+      {"exactly 33 bytes",
+       Cat({VocFileHeader(), VocBlockHeader(1, 2, 166), Bytes{0}}),
        {Msg::kNoMemory}},
   };
   for (const Row& row : rows) {
@@ -154,9 +156,13 @@ TEST_F(VocDocumentTest, AWaveFileSavedAsVocKeepsItsSamplesAtTheTimeConstantsRate
     uint32_t readBack;  // of the VOC file written from it
   };
   const std::vector<Row> rows = {
-      {11025, 11111}, {8000, 8000}, {22050, 22222}, {44100, 45454},
+      {11025, 11111},
+      {8000, 8000},
+      {22050, 22222},
+      {44100, 45454},
       // Rates no time constant expresses get the slowest one.
-      {3000, 3906}, {0, 3906},
+      {3000, 3906},
+      {0, 3906},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE("rate " + std::to_string(row.rate));
