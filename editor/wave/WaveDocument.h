@@ -74,6 +74,10 @@ class TWaveDocument {
 
   uint16_t HasData() const { return Buffer.HasData; }
 
+  // The owner of the sample block, for the sample accessor; it resizes the
+  // block and returns its new address, which the caller stores in lpData.
+  SampleStorage& GetSampleStorage() { return Samples; }
+
   // Resizes the sample block to `bytes` and stores its new address in
   // lpData. On failure returns nullptr and leaves block and header as they
   // were. Keeping the other fields to the invariant above is the caller's.

@@ -9,16 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "DocumentTesting.h"
+#include "FileSizeLimit.h"
 #include "OpenFiles.h"
 #include "TempDir.h"
 #include "WaveBytes.h"
 #include "WaveFile.h"
 
-#ifndef _WIN32
-#include <sys/resource.h>
-
-#include <csignal>
-#endif
 
 namespace {
 
@@ -303,30 +299,6 @@ TEST_F(WaveDocumentTest, AFileThatCannotBeCreatedIsReported)
 }
 
 #ifndef _WIN32
-// The file system refuses writes past a size here, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes)
-  {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  ~FileSizeLimit()
-  {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int);
-};
-
 TEST_F(WaveDocumentTest, ASaveThatFailsMidwayKeepsThePreviousFile)
 {
   const std::string path = dir.File("KEEP.WAV");
