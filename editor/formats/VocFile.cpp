@@ -36,7 +36,6 @@ constexpr uint32_t kTimeConstantClock = 1000000;
 constexpr uint32_t kTimeConstantRange = 256;
 
 constexpr uint16_t kPcmTag = 1;
-constexpr uint8_t kSilence = 128;
 
 // The characters where the signature should stand: at most its length,
 // stopping before a line feed.

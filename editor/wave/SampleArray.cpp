@@ -63,9 +63,12 @@ int TSampleArray::SetLength(uint32_t n)
 {
   if (n > kMaxSampleCount)
     return 0;
+  const uint32_t oldBytes = Count + 2;
   uint8_t* block = Storage.Resize(n + 2);
   if (block == nullptr)
     return 0;
+  if (n + 2 > oldBytes)
+    std::memset(block + oldBytes, kSilence, n + 2 - oldBytes);
   Adopt(block, n);
   return 1;
 }

@@ -50,6 +50,8 @@ class TSampleSequence {
   virtual int InsertRange(uint32_t pos, uint32_t count) = 0;
   // Makes the block n + 2 bytes and the document n samples long:
   // SampleCount = n, dwBufferLength = dwBytesRecorded = n, HasData = 1.
+  // Bytes a growth adds are silence (128): the whole-document effects read
+  // position N, so undefined bytes there would reach the samples.
   // Returns 1, or 0 with everything as it was when the block cannot be
   // resized (or n + 2 does not fit in 32 bits).
   virtual int SetLength(uint32_t n) = 0;

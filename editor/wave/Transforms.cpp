@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "SampleStorage.h"
+
 // Speed: a stored sample has only 256 values, so a rule that depends on the
 // sample alone (and on the call's parameters) becomes one 256-entry table
 // built per call, and a rule of two samples (echo, long mixes) one 64 K
@@ -19,7 +21,6 @@ namespace {
 
 using Table = std::array<uint8_t, 256>;
 
-constexpr uint8_t kSilence = 128;
 constexpr int32_t kClampLow = -32767;
 constexpr int32_t kClampHigh = 32766;
 

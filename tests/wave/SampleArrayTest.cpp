@@ -135,6 +135,17 @@ TEST(SetLength, ResizesTheBlockAndKeepsEveryCopyInStep)
   }
 }
 
+TEST(SetLength, GrowthAddsSilenceThatAWholeDocumentReverseMayBringToTheStart)
+{
+  Samples s(Iota(4));
+  TSampleArray array(s.buffer, s.storage);
+  ASSERT_EQ(array.SetLength(8), 1);
+  // The old N and N + 1 stay; what the growth added is silence.
+  EXPECT_EQ(s.storage.block, (Bytes{1, 2, 3, 4, 0xEE, 0xEE, 128, 128, 128, 128}));
+  array.Reverse(nullptr);
+  EXPECT_EQ(s.storage.block[0], 128);
+}
+
 TEST(SetLength, WithoutMemoryLeavesEverythingAsItWas)
 {
   Samples s(Iota(10));
