@@ -78,6 +78,12 @@ class TWaveDocument {
   // block and returns its new address, which the caller stores in lpData.
   SampleStorage& GetSampleStorage() { return Samples; }
 
+  // Hand the whole sample block to the wave device through the host: Play
+  // as the header's loop fields say, Record overwriting the samples in
+  // place (the length stays). Both return the device's result code.
+  int Play() { return Host.PlayBuffer(Buffer); }
+  int Record() { return Host.RecordBuffer(Buffer); }
+
   // Resizes the sample block to `bytes` and stores its new address in
   // lpData. On failure returns nullptr and leaves block and header as they
   // were. Keeping the other fields to the invariant above is the caller's.

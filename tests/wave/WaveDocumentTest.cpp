@@ -414,4 +414,31 @@ TEST_F(WaveDocumentTest, ResizeSamplesMovesLpDataAndKeepsTheSamples)
   block[4 * 1024 * 1024 - 1] = 1;
 }
 
+TEST_F(WaveDocumentTest, PlayAndRecordHandTheDocumentsBufferToTheDevice)
+{
+  TWaveDocument doc(host);
+  host.deviceResult = 7;
+
+  EXPECT_EQ(doc.Play(), 7);
+  EXPECT_EQ(doc.Record(), 7);
+
+  using Handed = std::pair<std::string, WaveBuffer*>;
+  EXPECT_EQ(host.handed, (std::vector<Handed>{{"play", doc.GetBuffer()}, {"record", doc.GetBuffer()}}));
+}
+
+// A program without a wave device (the command-line tool) keeps the host's
+// answers of a machine without sound devices.
+TEST_F(WaveDocumentTest, WithoutAWaveDeviceNothingPlaysOrRecords)
+{
+  class SilentHost : public DocumentHost {
+   public:
+    void ShowMessage(const char*) override {}
+    bool AskSaveName(std::string&) override { return false; }
+  } silent;
+  TWaveDocument doc(silent);
+
+  EXPECT_EQ(doc.Play(), 5);
+  EXPECT_EQ(doc.Record(), 11);
+}
+
 }  // namespace
