@@ -77,25 +77,21 @@ void TWaveBox::Paint(HDC dc, PAINTSTRUCT& /*paintInfo*/)
   RestoreDC(dc, state);
 }
 
-// One point per pixel column: column c shows the sample c * span / width
-// of the range shown, so painting costs the same for any document length.
-// A range shorter than the width repeats its samples over several columns.
+// One point per pixel column, so painting costs the same for any document
+// length. A range shorter than the width repeats its samples over several
+// columns.
 void TWaveBox::DrawWaveform(HDC dc, const RECT& inner, int centreY)
 {
-  const uint32_t count = SampleCount();
   const uint32_t start = ZoomValid ? ZoomLeft : 0;
-  const uint32_t span = ZoomValid ? ZoomRight - ZoomLeft : count;
+  const uint32_t span = ZoomValid ? ZoomRight - ZoomLeft : SampleCount();
   const auto* samples = reinterpret_cast<const uint8_t*>(Document->GetBuffer()->Header->lpData);
   const int width = inner.right - inner.left;
-  const int height = inner.bottom - inner.top;
+  const std::vector<int> offsets = wavescale::WaveformOffsets(
+      samples, SampleCount(), start, span, width, inner.bottom - inner.top);
 
   std::vector<POINT> points(width);
-  for (int column = 0; column < width; ++column) {
-    const uint64_t index = uint64_t(start) + wavescale::ColumnSample(column, span, width);
-    const int y = index < count ? centreY + wavescale::SampleOffset(samples[index], height)
-                                : centreY;
-    points[column] = {inner.left + column, y};
-  }
+  for (int column = 0; column < width; ++column)
+    points[column] = {inner.left + column, centreY + offsets[column]};
   Polyline(dc, points.data(), width);
 }
 

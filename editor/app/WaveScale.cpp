@@ -17,6 +17,17 @@ uint32_t ColumnSample(int column, uint32_t span, int innerWidth)
   return static_cast<uint32_t>(uint64_t(column) * span / uint64_t(innerWidth));
 }
 
+std::vector<int> WaveformOffsets(const uint8_t* samples, uint32_t count, uint32_t start,
+                                 uint32_t span, int innerWidth, int innerHeight)
+{
+  std::vector<int> offsets(innerWidth);
+  for (int column = 0; column < innerWidth; ++column) {
+    const uint64_t index = uint64_t(start) + ColumnSample(column, span, innerWidth);
+    offsets[column] = index < count ? SampleOffset(samples[index], innerHeight) : 0;
+  }
+  return offsets;
+}
+
 uint32_t OffsetToSample(int offset, uint32_t count, int innerWidth)
 {
   const uint64_t pixels = std::clamp(offset, 0, innerWidth);

@@ -1,5 +1,5 @@
 // The arithmetic between a wave view's pixels and a document's samples,
-// free of window code. Offsets are pixels from the inner area's left edge
+// free of window code. Widths are above 0. Offsets are pixels from the inner area's left edge
 // (0 ... innerWidth), columns the inner area's pixel columns.
 //
 // With at least one sample per column, a pixel offset stands for
@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "WaveDocument.h"
 
@@ -24,6 +25,13 @@ int SampleOffset(uint8_t sample, int innerHeight);
 // when `span` samples are spread over `innerWidth` columns:
 // floor(column * span / innerWidth), computed exactly.
 uint32_t ColumnSample(int column, uint32_t span, int innerWidth);
+
+// The waveform's point in each of `innerWidth` columns, as pixels from the
+// centre line: column c shows sample start + ColumnSample(c, span, width) of
+// the `count` samples, or lies on the centre line past the last sample. The
+// cost depends on the width only, never on the number of samples.
+std::vector<int> WaveformOffsets(const uint8_t* samples, uint32_t count, uint32_t start,
+                                 uint32_t span, int innerWidth, int innerHeight);
 
 // The sample position that the pixel offset marks in a document of `count`
 // samples; offsets outside 0 ... innerWidth are taken at the nearer end.
