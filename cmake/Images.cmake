@@ -48,6 +48,41 @@ function(vornel_cursor out cur xpm x y)
   set(${out} ${${out}} ${file} PARENT_SCOPE)
 endfunction()
 
+# vornel_button_face(OUT_VAR ID WIDTHxHEIGHT BEVEL LABEL GLYPH [UP_ONLY]): the
+# faces of the picture button with this control id, drawn by buttonface.py
+# into faces/ of the current build folder: face<ID + 1000>.xpm (up) and,
+# unless UP_ONLY, face<ID + 3000>.xpm (pressed). LABEL is the text on the
+# face, GLYPH a picture (.xpm, relative to the current source folder); an
+# empty one is left out.
+function(vornel_button_face out id size bevel label glyph)
+  set(face_tools ${PROJECT_SOURCE_DIR}/tools/images)
+  set(face_folder ${CMAKE_CURRENT_BINARY_DIR}/faces)
+  file(MAKE_DIRECTORY ${face_folder})
+  math(EXPR face_up "${id} + 1000")
+  math(EXPR face_down "${id} + 3000")
+  set(face_files ${face_folder}/face${face_up}.xpm)
+  if(NOT "UP_ONLY" IN_LIST ARGN)
+    list(APPEND face_files ${face_folder}/face${face_down}.xpm)
+  endif()
+  set(face_args --size ${size} --bevel ${bevel})
+  set(face_depends ${face_tools}/buttonface.py ${face_tools}/pixelart.py ${face_tools}/pixelfont.py
+              ${VORNEL_XPM2BMP})
+  if(NOT label STREQUAL "")
+    list(APPEND face_args --label ${label})
+  endif()
+  if(NOT glyph STREQUAL "")
+    cmake_path(ABSOLUTE_PATH glyph BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND face_args --glyph ${glyph})
+    list(APPEND face_depends ${glyph})
+  endif()
+  add_custom_command(
+    OUTPUT ${face_files}
+    COMMAND Python3::Interpreter -B ${face_tools}/buttonface.py ${face_args} ${face_files}
+    DEPENDS ${face_depends}
+    VERBATIM)
+  set(${out} ${${out}} ${face_files} PARENT_SCOPE)
+endfunction()
+
 # vornel_resources(TARGET SCRIPT.rc IMAGE...): compiles the resource script
 # into the target once the images it names are made; the script names them
 # without a folder.

@@ -79,6 +79,10 @@ pcm.!default {
 }
 CONF
     export ALSA_CONFIG_PATH=$VORNEL_WINE_SESSION/asound.conf
+    # A machine without sound devices: a configuration that defines no
+    # device at all, not even ALSA's own. wine_session_run uses it for
+    # programs started with VORNEL_SOUND=none.
+    echo "# no sound devices" >"$VORNEL_WINE_SESSION/asound-none.conf"
   elif [[ -z ${DISPLAY:-} ]]; then
     echo "vornel: no display (DISPLAY is not set); start it from a desktop session" >&2
     return 1
@@ -102,9 +106,15 @@ CONF
 
 # Runs a Windows program in the session and returns its exit status. The
 # shell waits in the background so that INT and TERM reach its traps, which
-# stop the session, while the program runs.
+# stop the session, while the program runs. With VORNEL_SOUND=none in a
+# test session the program finds no sound device (waveOutGetNumDevs is 0).
 wine_session_run() {
-  wine "$@" &
+  local none=${VORNEL_WINE_SESSION:-}/asound-none.conf
+  if [[ ${VORNEL_SOUND:-} == none && -f $none ]]; then
+    ALSA_CONFIG_PATH=$none wine "$@" &
+  else
+    wine "$@" &
+  fi
   wait $!
 }
 

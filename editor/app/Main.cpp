@@ -2,6 +2,7 @@
 // the editor's main window and runs its message loop.
 #include <windows.h>
 
+#include "ResourceIds.h"
 #include "Zeltcc.h"
 
 namespace {
@@ -23,7 +24,7 @@ bool RegisterFrameClass(HINSTANCE instance)
   WNDCLASS wc{};
   wc.lpfnWndProc = FrameProc;
   wc.hInstance = instance;
-  wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+  wc.hIcon = LoadIcon(instance, MAKEINTRESOURCE(IDI_FRAME));
   wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
   wc.lpszClassName = kFrameClass;

@@ -4,6 +4,13 @@
 
 #include <cstdint>
 
+// The smallest sample block a document has: positions N and N + 1 exist even
+// for N = 0.
+constexpr uint32_t kMinSampleBlock = 2;
+
+// The sample value of silence: samples are unsigned 8-bit.
+constexpr uint8_t kSilence = 128;
+
 class SampleStorage {
  public:
   // Makes the block exactly `bytes` long, keeping its first bytes, and

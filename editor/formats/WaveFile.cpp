@@ -14,7 +14,6 @@ constexpr uint32_t kDataId = FourCC('d', 'a', 't', 'a');
 constexpr uint16_t kPcmTag = 1;
 constexpr uint16_t kStereoChannels = 2;
 constexpr uint16_t kBitsPerSample = 8;
-constexpr uint8_t kSilence = 128;
 
 // The format record as the fmt chunk stores it.
 constexpr uint32_t kFormatBytes = 16;

@@ -35,10 +35,6 @@ constexpr const char* kCannotSave = "Cannot save the file.";
 
 }  // namespace WaveMessage
 
-// The smallest sample block a document has: positions N and N + 1 exist even
-// for N = 0.
-constexpr uint32_t kMinSampleBlock = 2;
-
 // Reads a wave file from the start of `file`. Sets `wBitsPerSample` to 8,
 // fills `format` from the fmt chunk, sets the header's `dwBufferLength` to the
 // data size L, resizes `samples` to L bytes (at least kMinSampleBlock, the

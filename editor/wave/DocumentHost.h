@@ -1,9 +1,13 @@
-// What a document needs from the program around it: showing its messages
-// and asking for a file name. The Windows program shows a message box owned
-// by the frame and the Save As dialog; tests record and answer.
+// What a document needs from the program around it: showing its messages,
+// asking for a file name and handing its buffer to the wave device. The
+// Windows program shows a message box owned by the frame and the Save As
+// dialog and passes the buffer to its one wave device; tests record and
+// answer.
 #pragma once
 
 #include <string>
+
+struct WaveBuffer;
 
 class DocumentHost {
  public:
@@ -14,6 +18,19 @@ class DocumentHost {
   // the user cancels; otherwise `path` is the chosen path, in upper case as
   // File Open gives it.
   virtual bool AskSaveName(std::string& path) = 0;
+
+  // Plays the buffer on the wave device (once or looped, as its header
+  // says) and returns the device's result code. A host without a wave
+  // device answers as the device does when no output device is installed.
+  virtual int PlayBuffer(WaveBuffer&) { return kNoOutputDevice; }
+
+  // Records into the buffer from the wave device, overwriting its samples
+  // from the start; returns the device's result code. Without a wave device
+  // the answer is the device's "no input device".
+  virtual int RecordBuffer(WaveBuffer&) { return kNoInputDevice; }
+
+  static constexpr int kNoOutputDevice = 5;
+  static constexpr int kNoInputDevice = 11;
 
  protected:
   ~DocumentHost() = default;

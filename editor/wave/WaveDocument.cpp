@@ -1,8 +1,10 @@
 #include "WaveDocument.h"
 
+#include <cstring>
 #include <utility>
 
 #include "ByteIO.h"
+#include "VocFile.h"
 #include "WaveFile.h"
 
 namespace {
@@ -66,15 +68,23 @@ int TWaveDocument::LoadWave(const char* path)
   return 1;
 }
 
-// The VOC reader and writer take the place of these two.
-int TWaveDocument::LoadVoc(const char*)
+int TWaveDocument::LoadVoc(const char* path)
 {
-  return 0;
-}
-
-int TWaveDocument::SaveVoc(const char*)
-{
-  return 0;
+  if (path == nullptr)
+    return 0;
+  FileReader file;
+  if (!file.Open(path))
+    return Fail(VocMessage::kUnableToOpen);
+  std::string signature;
+  if (const char* message = ReadVoc(file, Format, Header, Samples, signature)) {
+    Fail(message);
+    // A file that is no VOC file also shows what stands where the signature
+    // should be.
+    return std::strcmp(message, VocMessage::kNotVoc) == 0 ? Fail(signature.c_str()) : 0;
+  }
+  Buffer.HasData = 1;
+  Buffer.SampleCount = SampleCountFor(Header.dwBufferLength);
+  return 1;
 }
 
 int TWaveDocument::Save(const char* path)
@@ -106,6 +116,20 @@ int TWaveDocument::SaveWave(const char* path)
   const char* message = WriteWave(file, Format, Header);
   if (message == nullptr && !file.Commit())
     message = WaveMessage::kCannotSave;
+  return message == nullptr ? 1 : Fail(message);
+}
+
+// Written beside the old file like a wave file, for the same reason.
+int TWaveDocument::SaveVoc(const char* path)
+{
+  if (path != nullptr)
+    Name = path;
+  FileWriter file;
+  if (!file.Open(Name))
+    return Fail(VocMessage::kUnableToOpenForSaving);
+  const char* message = WriteVoc(file, Format, Header);
+  if (message == nullptr && !file.Commit())
+    message = VocMessage::kSaveError;
   return message == nullptr ? 1 : Fail(message);
 }
 

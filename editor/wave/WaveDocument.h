@@ -74,6 +74,16 @@ class TWaveDocument {
 
   uint16_t HasData() const { return Buffer.HasData; }
 
+  // The owner of the sample block, for the sample accessor; it resizes the
+  // block and returns its new address, which the caller stores in lpData.
+  SampleStorage& GetSampleStorage() { return Samples; }
+
+  // Hand the whole sample block to the wave device through the host: Play
+  // as the header's loop fields say, Record overwriting the samples in
+  // place (the length stays). Both return the device's result code.
+  int Play() { return Host.PlayBuffer(Buffer); }
+  int Record() { return Host.RecordBuffer(Buffer); }
+
   // Resizes the sample block to `bytes` and stores its new address in
   // lpData. On failure returns nullptr and leaves block and header as they
   // were. Keeping the other fields to the invariant above is the caller's.

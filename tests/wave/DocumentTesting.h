@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "DocumentHost.h"
@@ -24,10 +25,22 @@ class RecordingHost : public DocumentHost {
     path = saveName;
     return true;
   }
+  int PlayBuffer(WaveBuffer& buffer) override
+  {
+    handed.push_back({"play", &buffer});
+    return deviceResult;
+  }
+  int RecordBuffer(WaveBuffer& buffer) override
+  {
+    handed.push_back({"record", &buffer});
+    return deviceResult;
+  }
 
   std::vector<std::string> messages;
   std::string saveName;  // the user's answer; empty means Cancel
   int questions = 0;
+  std::vector<std::pair<std::string, WaveBuffer*>> handed;  // what went to the device
+  int deviceResult = 1;  // what the device answers
 };
 
 // Everything a document holds, for checking that an operation left it as it

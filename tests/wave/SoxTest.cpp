@@ -8,6 +8,7 @@
 
 #include "DocumentTesting.h"
 #include "TempDir.h"
+#include "VocBytes.h"
 #include "WaveBytes.h"
 #include "WaveFile.h"
 
@@ -130,6 +131,60 @@ TEST_F(SoxTest, RefusesSoxFilesItCannotEdit)
     EXPECT_EQ(doc.Load(path.c_str()), 0);
     EXPECT_EQ(host.messages, std::vector<std::string>{row.message});
   }
+}
+
+TEST_F(SoxTest, ReadsTheVocFilesTheDocumentWrites)
+{
+  const std::string in = dir.File("IN.WAV");
+  const Bytes samples = Ramp(1001);
+  WriteBytes(in, MonoWave(samples, 8000));
+  TWaveDocument doc(host, in.c_str());
+  const std::string out = dir.File("OUT.VOC");
+  ASSERT_EQ(doc.Save(out.c_str()), 1);
+
+  EXPECT_EQ(ShellText("sox --i -t " + Quoted(out)), "voc");
+  EXPECT_EQ(ShellText("sox --i -r " + Quoted(out)), "8000");
+  EXPECT_EQ(ShellText("sox --i -c " + Quoted(out)), "1");
+  EXPECT_EQ(ShellText("sox --i -b " + Quoted(out)), "8");
+  EXPECT_EQ(Shell("sox " + Quoted(out) + " -t raw -"), samples);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(SoxTest, LoadsTheVocFilesSoxMakes)
+{
+  struct Row {
+    const char* name;
+    const char* effect;  // sox arguments after the output file
+    uint32_t rate;       // asked of sox
+  };
+  const std::vector<Row> rows = {
+      {"tone at 8000", "synth 0.1 sine 440", 8000},
+      {"odd length at 11025", "synth 0.0999 square 300", 11025},
+      {"a second of noise at 22050", "synth 1 whitenoise", 22050},
+      {"short tone at 44100", "synth 0.05 sine 1000", 44100},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = dir.File("SOX.VOC");
+    Shell("sox -n -r " + std::to_string(row.rate) + " -b 8 -c 1 -t voc " + Quoted(path) + " " +
+          row.effect);
+    const Bytes samples = Shell("sox " + Quoted(path) + " -t raw -");
+    const auto length = static_cast<uint32_t>(samples.size());
+    ASSERT_GT(length, 2u);
+    // The rate of the time constant sox chose, which sox shows with a fraction.
+    const auto soxRate = static_cast<uint32_t>(std::stod(ShellText("sox --i -r " + Quoted(path))));
+
+    TWaveDocument doc(host);
+    ASSERT_EQ(doc.Load(path.c_str()), 1);
+
+    const WaveBuffer& buffer = *doc.GetBuffer();
+    EXPECT_EQ(buffer.Header->dwBufferLength, length);
+    EXPECT_EQ(buffer.SampleCount, length - 2);
+    EXPECT_EQ(doc.GetSampleRate(), soxRate);
+    const auto* data = reinterpret_cast<const uint8_t*>(buffer.Header->lpData);
+    EXPECT_EQ(Bytes(data, data + length), samples);
+  }
+  EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace

@@ -9,16 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "DocumentTesting.h"
+#include "FileSizeLimit.h"
 #include "OpenFiles.h"
 #include "TempDir.h"
 #include "WaveBytes.h"
 #include "WaveFile.h"
 
-#ifndef _WIN32
-#include <sys/resource.h>
-
-#include <csignal>
-#endif
 
 namespace {
 
@@ -303,30 +299,6 @@ TEST_F(WaveDocumentTest, AFileThatCannotBeCreatedIsReported)
 }
 
 #ifndef _WIN32
-// The file system refuses writes past a size here, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes)
-  {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  ~FileSizeLimit()
-  {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int);
-};
-
 TEST_F(WaveDocumentTest, ASaveThatFailsMidwayKeepsThePreviousFile)
 {
   const std::string path = dir.File("KEEP.WAV");
@@ -440,6 +412,33 @@ TEST_F(WaveDocumentTest, ResizeSamplesMovesLpDataAndKeepsTheSamples)
   EXPECT_EQ(doc.GetBuffer()->Header->lpData, reinterpret_cast<char*>(block));
   EXPECT_EQ(FirstSamples(doc, 100), Ramp(100));
   block[4 * 1024 * 1024 - 1] = 1;
+}
+
+TEST_F(WaveDocumentTest, PlayAndRecordHandTheDocumentsBufferToTheDevice)
+{
+  TWaveDocument doc(host);
+  host.deviceResult = 7;
+
+  EXPECT_EQ(doc.Play(), 7);
+  EXPECT_EQ(doc.Record(), 7);
+
+  using Handed = std::pair<std::string, WaveBuffer*>;
+  EXPECT_EQ(host.handed, (std::vector<Handed>{{"play", doc.GetBuffer()}, {"record", doc.GetBuffer()}}));
+}
+
+// A program without a wave device (the command-line tool) keeps the host's
+// answers of a machine without sound devices.
+TEST_F(WaveDocumentTest, WithoutAWaveDeviceNothingPlaysOrRecords)
+{
+  class SilentHost : public DocumentHost {
+   public:
+    void ShowMessage(const char*) override {}
+    bool AskSaveName(std::string&) override { return false; }
+  } silent;
+  TWaveDocument doc(silent);
+
+  EXPECT_EQ(doc.Play(), 5);
+  EXPECT_EQ(doc.Record(), 11);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+// vnwave: the editor's operations on WAV and VOC files from the command line.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Tool.h"
+
+int main(int argc, char* argv[])
+{
+  return RunTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

@@ -1,0 +1,189 @@
+// Reading vnwave's command line: every step with the numbers its operation
+// gets, and every kind of mistake with the text that explains it.
+#include "CommandLine.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EditorMessages.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// A step as a comparable tuple: kind, first and second number.
+using StepValues = std::tuple<StepKind, uint32_t, uint32_t>;
+
+std::vector<StepValues> Values(const std::vector<Step>& steps)
+{
+  std::vector<StepValues> values;
+  for (const Step& step : steps) values.emplace_back(step.kind, step.first, step.second);
+  return values;
+}
+
+Args Edit(const Args& steps)
+{
+  Args args = {"edit", "in.wav", "out.voc"};
+  args.insert(args.end(), steps.begin(), steps.end());
+  return args;
+}
+
+TEST(ParseCommandLine, ReadsInfoAndEdit)
+{
+  Command info;
+  ASSERT_EQ(ParseCommandLine({"info", "Some File.VOC"}, info), "");
+  EXPECT_EQ(info.action, Command::Action::Info);
+  EXPECT_EQ(info.in, "Some File.VOC");
+  EXPECT_TRUE(info.steps.empty());
+
+  Command edit;
+  ASSERT_EQ(ParseCommandLine({"edit", "a.wav", "b.voc"}, edit), "");
+  EXPECT_EQ(edit.action, Command::Action::Edit);
+  EXPECT_EQ(edit.in, "a.wav");
+  EXPECT_EQ(edit.out, "b.voc");
+  EXPECT_TRUE(edit.steps.empty());
+}
+
+TEST(ParseCommandLine, GivesEachStepTheNumbersOfItsOperation)
+{
+  struct Row {
+    Args steps;
+    StepValues expected;
+  };
+  const std::vector<Row> rows = {
+      {{"--block", "500", "100"}, {StepKind::Block, 500, 100}},
+      {{"--block", "0", "4294967295"}, {StepKind::Block, 0, 4294967295u}},
+      {{"--unmark"}, {StepKind::Unmark, 0, 0}},
+      {{"reverse"}, {StepKind::Reverse, 0, 0}},
+      {{"invert"}, {StepKind::Invert, 0, 0}},
+      {{"silence"}, {StepKind::Silence, 0, 0}},
+      {{"ringmod"}, {StepKind::RingMod, 0, 0}},
+      {{"maxvol"}, {StepKind::MaxVolume, 0, 0}},
+      {{"ramp", "25", "75"}, {StepKind::Ramp, 25, 75}},
+      {{"ramp", "100", "0"}, {StepKind::Ramp, 100, 0}},
+      {{"echo", "50", "100"}, {StepKind::Echo, 50, 100}},
+      {{"echo", "1", "0"}, {StepKind::Echo, 1, 0}},
+      {{"echo-feedback", "100", "999999"}, {StepKind::EchoFeedback, 100, 999999}},
+      // m = 6000 x the factor in single precision, truncated: 0.7 lies just
+      // below 0.7 in single precision.
+      {{"volume", "0.7"}, {StepKind::Volume, 4199, 0}},
+      {{"volume", "1.00"}, {StepKind::Volume, 6000, 0}},
+      {{"volume", "0.5"}, {StepKind::Volume, 3000, 0}},
+      {{"volume", "2.5"}, {StepKind::Volume, 15000, 0}},
+      {{"volume", "10"}, {StepKind::Volume, 60000, 0}},
+      {{"volume", "0"}, {StepKind::Volume, 0, 0}},
+      {{"volume", ".5"}, {StepKind::Volume, 3000, 0}},
+      // The gate takes the whole-number part of its text.
+      {{"gate", "5.0"}, {StepKind::Gate, 5, 0}},
+      {{"gate", "5.9"}, {StepKind::Gate, 5, 0}},
+      {{"gate", "100"}, {StepKind::Gate, 100, 0}},
+      {{"quantize", "1"}, {StepKind::Quantize, 1, 0}},
+      {{"quantize", "8"}, {StepKind::Quantize, 8, 0}},
+      {{"rate", "4000"}, {StepKind::Rate, 4000, 0}},
+      {{"rate", "48000"}, {StepKind::Rate, 48000, 0}},
+      {{"add", "100"}, {StepKind::Add, 100, 0}},
+      {{"add", "2147483647"}, {StepKind::Add, 2147483647u, 0}},
+      // Counts below 1 add nothing, as in the Add Samples dialog.
+      {{"add", "0"}, {StepKind::Add, 0, 0}},
+      {{"add", "-5"}, {StepKind::Add, 0, 0}},
+      {{"cut"}, {StepKind::Cut, 0, 0}},
+      {{"crop"}, {StepKind::Crop, 0, 0}},
+      {{"repeat"}, {StepKind::Repeat, 0, 0}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.steps[0] + (row.steps.size() > 1 ? " " + row.steps[1] : ""));
+    Command command;
+    ASSERT_EQ(ParseCommandLine(Edit(row.steps), command), "");
+    EXPECT_EQ(Values(command.steps), std::vector<StepValues>{row.expected});
+  }
+}
+
+TEST(ParseCommandLine, KeepsTheStepsInTheirOrder)
+{
+  Command command;
+  ASSERT_EQ(ParseCommandLine(Edit({"--block", "10", "20", "reverse", "--unmark", "echo", "50",
+                                   "100", "add", "3", "cut"}),
+                             command),
+            "");
+  const std::vector<StepValues> expected = {
+      {StepKind::Block, 10, 20}, {StepKind::Reverse, 0, 0}, {StepKind::Unmark, 0, 0},
+      {StepKind::Echo, 50, 100}, {StepKind::Add, 3, 0},     {StepKind::Cut, 0, 0},
+  };
+  EXPECT_EQ(Values(command.steps), expected);
+}
+
+TEST(ParseCommandLine, ExplainsEveryMistake)
+{
+  struct Row {
+    Args args;
+    std::string error;
+  };
+  const std::vector<Row> rows = {
+      {{}, "no command given"},
+      {{"play", "a.wav"}, "unknown command 'play'"},
+      {{"INFO", "a.wav"}, "unknown command 'INFO'"},
+      {{"info"}, "info takes one FILE"},
+      {{"info", "a.wav", "b.wav"}, "info takes one FILE"},
+      {{"edit"}, "edit needs IN and OUT"},
+      {{"edit", "a.wav"}, "edit needs IN and OUT"},
+      {Edit({"normalize"}), "unknown step 'normalize'"},
+      {Edit({"Reverse"}), "unknown step 'Reverse'"},
+      {Edit({"--block", "10"}), "--block needs LEFT RIGHT"},
+      {Edit({"ramp"}), "ramp needs START END"},
+      {Edit({"echo", "50"}), "echo needs AMOUNT DELAY_MS"},
+      {Edit({"volume"}), "volume needs FACTOR"},
+      {Edit({"reverse", "add"}), "add needs COUNT"},
+      // Numbers are written plainly: digits, a minus sign, a decimal point
+      // where a fraction makes sense.
+      {Edit({"ramp", "abc", "50"}), "ramp START: 'abc' is not a number"},
+      {Edit({"ramp", "50", ""}), "ramp END: '' is not a number"},
+      {Edit({"ramp", "+5", "50"}), "ramp START: '+5' is not a number"},
+      {Edit({"ramp", " 5", "50"}), "ramp START: ' 5' is not a number"},
+      {Edit({"ramp", "5%", "50"}), "ramp START: '5%' is not a number"},
+      {Edit({"ramp", "1e2", "50"}), "ramp START: '1e2' is not a number"},
+      {Edit({"ramp", "2.5", "50"}), "ramp START: '2.5' is not a number"},
+      {Edit({"--block", "0x10", "20"}), "--block LEFT: '0x10' is not a number"},
+      {Edit({"volume", "1.5x"}), "volume FACTOR: '1.5x' is not a number"},
+      {Edit({"volume", "1.2.3"}), "volume FACTOR: '1.2.3' is not a number"},
+      {Edit({"volume", "."}), "volume FACTOR: '.' is not a number"},
+      {Edit({"volume", "-"}), "volume FACTOR: '-' is not a number"},
+      {Edit({"volume", "inf"}), "volume FACTOR: 'inf' is not a number"},
+      {Edit({"add", "ten"}), "add COUNT: 'ten' is not a number"},
+      // Values the editor's dialogs do not let through.
+      {Edit({"--block", "-1", "20"}), "--block LEFT must lie between 0 and 4294967295"},
+      {Edit({"--block", "0", "4294967296"}), "--block RIGHT must lie between 0 and 4294967295"},
+      {Edit({"ramp", "0", "101"}), "ramp END must lie between 0 and 100"},
+      {Edit({"echo", "0", "100"}), "echo AMOUNT must lie between 1 and 100"},
+      {Edit({"echo-feedback", "50", "1000000"}),
+       "echo-feedback DELAY_MS must lie between 0 and 999999"},
+      {Edit({"volume", "10.01"}), "volume FACTOR must lie between 0 and 10"},
+      {Edit({"volume", "-0.5"}), "volume FACTOR must lie between 0 and 10"},
+      {Edit({"gate", "100.5"}), "gate PERCENT must lie between 0 and 100"},
+      {Edit({"add", "2147483648"}), "add COUNT must lie between -2147483648 and 2147483647"},
+      {Edit({"quantize", "0"}), EditorMessage::kQuantizeRange},
+      {Edit({"quantize", "9"}), EditorMessage::kQuantizeRange},
+      {Edit({"rate", "3999"}), EditorMessage::kRateRange},
+      {Edit({"rate", "48001"}), EditorMessage::kRateRange},
+      {Edit({"reverse", "rate", "0", "reverse"}), EditorMessage::kRateRange},
+  };
+  for (const Row& row : rows) {
+    std::string line;
+    for (const std::string& arg : row.args) line += "[" + arg + "]";
+    SCOPED_TRACE(line);
+    Command command;
+    EXPECT_EQ(ParseCommandLine(row.args, command), row.error);
+  }
+}
+
+TEST(StepName, IsTheWordOfTheCommandLine)
+{
+  EXPECT_STREQ(StepName(StepKind::Block), "--block");
+  EXPECT_STREQ(StepName(StepKind::EchoFeedback), "echo-feedback");
+  EXPECT_STREQ(StepName(StepKind::MaxVolume), "maxvol");
+  EXPECT_STREQ(StepName(StepKind::Crop), "crop");
+}
+
+}  // namespace

@@ -1,0 +1,434 @@
+// vnwave end to end on real files: info, conversions and copies, the steps
+// against the sample accessor's own results, and every failure with its
+// message, its exit status and the output file left alone.
+#include "Tool.h"
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CommandLine.h"
+#include "DocumentTesting.h"
+#include "SampleArray.h"
+#include "TempDir.h"
+#include "VocBytes.h"
+#include "VocFile.h"
+#include "WaveFile.h"
+
+namespace {
+
+using namespace vornel::test;
+using Args = std::vector<std::string>;
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ToolRun Vnwave(const Args& args)
+{
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunTool(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// Samples that every transform changes: a wide, uneven wave.
+Bytes Signal(uint32_t count)
+{
+  Bytes samples(count);
+  uint32_t seed = 12345;
+  for (uint32_t i = 0; i < count; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    samples[i] = static_cast<uint8_t>(128 + static_cast<int>((i * 7) % 200) - 100 +
+                                      static_cast<int>(seed >> 28));
+  }
+  return samples;
+}
+
+// The samples a file holds (dwBufferLength bytes) and its rate.
+struct Loaded {
+  Bytes samples;
+  uint32_t rate = 0;
+};
+
+Loaded LoadAny(const std::string& path, bool voc)
+{
+  RecordingHost host;
+  TWaveDocument doc(host);
+  Loaded loaded;
+  if ((voc ? doc.LoadVoc(path.c_str()) : doc.LoadWave(path.c_str())) == 0) {
+    ADD_FAILURE() << "cannot load " << path;
+    return loaded;
+  }
+  const WAVEHDR& header = *doc.GetBuffer()->Header;
+  const auto* data = reinterpret_cast<const uint8_t*>(header.lpData);
+  loaded.samples.assign(data, data + header.dwBufferLength);
+  loaded.rate = doc.GetSampleRate();
+  return loaded;
+}
+
+class ToolTest : public testing::Test {
+ protected:
+  // A wave file of `samples` in the test folder; returns its path.
+  std::string Wave(const std::string& name, const Bytes& samples, uint32_t rate = 11025)
+  {
+    const std::string path = dir.File(name);
+    WriteBytes(path, MonoWave(samples, rate));
+    return path;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(ToolTest, InfoPrintsTheDocumentsFormatAndSizes)
+{
+  struct Row {
+    const char* name;
+    Bytes file;
+    const char* out;
+  };
+  const std::vector<Row> rows = {
+      {"sound.wav", MonoWave(Ramp(1000), 22050),
+       "format: 1\nchannels: 1\nrate: 22050\nbits: 8\nbytes: 1000\nsamples: 998\n"},
+      {"SOUND.WAV", MonoWave(Ramp(1), 8000),
+       "format: 1\nchannels: 1\nrate: 8000\nbits: 8\nbytes: 1\nsamples: 0\n"},
+      {"four.Wav", Riff(Cat({Chunk("fmt ", Fmt(1, 4, 8000, 32000, 4, 7)), Chunk("data", Ramp(9))})),
+       "format: 1\nchannels: 4\nrate: 8000\nbits: 7\nbytes: 9\nsamples: 7\n"},
+      {"voice.voc", MonoVoc(Ramp(1002), 131),
+       "format: 1\nchannels: 1\nrate: 8000\nbits: 8\nbytes: 1002\nsamples: 1000\n"},
+      {"VOICE.VoC", MonoVoc(Ramp(10), 166),
+       "format: 1\nchannels: 1\nrate: 11111\nbits: 8\nbytes: 10\nsamples: 8\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = dir.File(row.name);
+    WriteBytes(path, row.file);
+
+    const ToolRun run = Vnwave({"info", path});
+
+    EXPECT_EQ(run.status, kSucceeded);
+    EXPECT_EQ(run.out, row.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(ToolTest, EditWithoutStepsWritesTheSameDataChunk)
+{
+  struct Row {
+    const char* name;
+    Bytes file;
+  };
+  const Bytes samples = Signal(1001);
+  const std::vector<Row> rows = {
+      {"a plain file", MonoWave(samples, 8000)},
+      {"extra chunks and a longer fmt",
+       Riff(Cat({Chunk("LIST", Text("INFOjunk")), Chunk("fmt ", Cat({MonoFmt(8000), Le16(0)})),
+                 Chunk("data", samples), Chunk("LIST", Text("INFOtail"))}))},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string in = dir.File("in.wav");
+    WriteBytes(in, row.file);
+    const std::string out = dir.File("out.wav");
+
+    const ToolRun run = Vnwave({"edit", in, out});
+
+    ASSERT_EQ(run.status, kSucceeded) << run.err;
+    EXPECT_EQ(ReadBytes(out), MonoWave(samples, 8000));
+    EXPECT_EQ(run.out + run.err, "");
+  }
+}
+
+TEST_F(ToolTest, ARoundTripThroughVocKeepsTheSamples)
+{
+  struct Row {
+    uint32_t rate;
+    uint32_t rateAfter;  // the rate of the VOC file's time constant
+  };
+  for (const Row& row : std::vector<Row>{{8000, 8000}, {11025, 11111}, {22050, 22222}}) {
+    SCOPED_TRACE("rate " + std::to_string(row.rate));
+    const Bytes samples = Signal(4001);
+    const std::string a = Wave("a.wav", samples, row.rate);
+    const std::string b = dir.File("b.voc");
+    const std::string c = dir.File("c.wav");
+
+    ASSERT_EQ(Vnwave({"edit", a, b}).status, kSucceeded);
+    ASSERT_EQ(Vnwave({"edit", b, c}).status, kSucceeded);
+
+    const Loaded voc = LoadAny(b, true);
+    EXPECT_EQ(voc.samples, samples);
+    const Loaded wave = LoadAny(c, false);
+    EXPECT_EQ(wave.samples, samples);
+    EXPECT_EQ(wave.rate, row.rateAfter);
+  }
+}
+
+TEST_F(ToolTest, TheExtensionMayBeInAnyCaseAndTheNameStaysAsGiven)
+{
+  const Bytes samples = Signal(100);
+  const std::string in = Wave("Mixed.WaV", samples);
+  const std::string out = dir.File("Out.vOc");
+
+  ASSERT_EQ(Vnwave({"edit", in, out}).status, kSucceeded);
+
+  std::vector<std::string> names = dir.Names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Mixed.WaV", "Out.vOc"}));
+  EXPECT_EQ(LoadAny(out, true).samples, samples);
+}
+
+// A command that must fail: exit status 1, its message on standard error,
+// nothing on standard output, and the output file as it was.
+struct Failure {
+  const char* name;
+  Args args;
+  std::string err;
+};
+
+TEST_F(ToolTest, AFailureNamesItsCauseAndLeavesTheOutputAlone)
+{
+  const std::string wave = Wave("in.wav", Signal(1002));  // 1000 samples
+  const std::string voc = dir.File("in.voc");
+  WriteBytes(voc, MonoVoc(Signal(1002)));
+  const std::string text = dir.File("text.voc");
+  WriteBytes(text, Text("Hello, this is no sound at all."));
+  const std::string textWave = dir.File("text.wav");
+  WriteBytes(textWave, Text("Hello, this is no sound at all."));
+  const std::string out = dir.File("out.wav");
+  const Bytes previous = Text("the previous file");
+  const std::string needsBlock =
+      " needs a marked block: mark one with --block LEFT RIGHT before it.\n";
+  const std::vector<Failure> rows = {
+      {"missing wave file", {"edit", dir.File("gone.wav"), out}, "Unable to open file\n"},
+      {"missing VOC file", {"edit", dir.File("gone.voc"), out}, "Unable to open the VOC file.\n"},
+      {"missing file for info", {"info", dir.File("gone.WAV")}, "Unable to open file\n"},
+      {"not a wave file", {"edit", textWave, out}, "File is not in WaveAudio format.\n"},
+      {"not a VOC file",
+       {"edit", text, out},
+       "File does not appear to be a Creative VOC File.\nHello, this is no s\n"},
+      {"unknown input extension",
+       {"edit", dir.File("song.mp3"), out},
+       "The name " + dir.File("song.mp3") + " does not end in .wav or .voc.\n"},
+      {"unknown output extension",
+       {"edit", wave, dir.File("out.wave")},
+       "The name " + dir.File("out.wave") + " does not end in .wav or .voc.\n"},
+      {"no extension",
+       {"info", dir.File("README")},
+       "The name " + dir.File("README") + " does not end in .wav or .voc.\n"},
+      {"extension of a folder",
+       {"edit", wave, dir.File("sounds.wav/take1")},
+       "The name " + dir.File("sounds.wav/take1") + " does not end in .wav or .voc.\n"},
+      {"block beyond the end",
+       {"edit", wave, out, "--block", "0", "1001", "reverse"},
+       "The block from 0 to 1001 lies outside the document, which has 1000 samples.\n"},
+      {"block starting beyond the end",
+       {"edit", voc, out, "--block", "5000", "10"},
+       "The block from 5000 to 10 lies outside the document, which has 1000 samples.\n"},
+      {"block outside after a cut",
+       {"edit", wave, out, "--block", "0", "500", "cut", "--block", "0", "501"},
+       "The block from 0 to 501 lies outside the document, which has 500 samples.\n"},
+      {"cut without a block", {"edit", wave, out, "cut"}, "cut" + needsBlock},
+      {"crop after --unmark",
+       {"edit", wave, out, "--block", "1", "2", "--unmark", "crop"},
+       "crop" + needsBlock},
+      {"repeat after a cut cleared the block",
+       {"edit", wave, out, "--block", "1", "2", "cut", "repeat"},
+       "repeat" + needsBlock},
+      {"output folder missing",
+       {"edit", wave, dir.File("no-such-folder/out.wav")},
+       "Unable to open the file for saving.\n"},
+      {"VOC output folder missing",
+       {"edit", wave, dir.File("no-such-folder/out.voc")},
+       "Unable to open the file for saving.\n"},
+  };
+  for (const Failure& row : rows) {
+    SCOPED_TRACE(row.name);
+    WriteBytes(out, previous);
+    std::vector<std::string> names = dir.Names();
+    std::sort(names.begin(), names.end());
+
+    const ToolRun run = Vnwave(row.args);
+
+    EXPECT_EQ(run.status, kFailed);
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadBytes(out), previous);
+    std::vector<std::string> after = dir.Names();
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, names) << "no file is added or removed";
+  }
+}
+
+TEST_F(ToolTest, UsageErrorsPrintTheReasonAndTheUsage)
+{
+  const std::string in = Wave("in.wav", Signal(100));
+  const std::string out = dir.File("out.wav");
+  struct Row {
+    Args args;
+    std::string reason;
+  };
+  const std::vector<Row> rows = {
+      {{}, "no command given"},
+      {{"convert", in, out}, "unknown command 'convert'"},
+      {{"edit", in, out, "reverse", "louder"}, "unknown step 'louder'"},
+      {{"edit", in, out, "ramp", "10"}, "ramp needs START END"},
+      {{"edit", in, out, "volume", "two"}, "volume FACTOR: 'two' is not a number"},
+      {{"edit", in, out, "quantize", "9"}, "The Quantize valus should lie between 1 and 8"},
+      {{"edit", in, out, "rate", "3999"}, "Sampling rate must be between 4000 Hz and 48000 Hz."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.reason);
+    const ToolRun run = Vnwave(row.args);
+
+    EXPECT_EQ(run.status, kUsageError);
+    EXPECT_EQ(run.err, row.reason + "\n\n" + kUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"in.wav"});
+  }
+}
+
+// What the sample accessor itself makes of the input file: the operation is
+// applied to a document loaded from it, which is then saved as a wave file.
+using Operation = std::function<void(TWaveDocument&, TSampleArray&)>;
+
+Bytes ExpectedFile(const std::string& in, const std::string& saveAs, const Operation& operation)
+{
+  RecordingHost host;
+  TWaveDocument doc(host);
+  EXPECT_EQ(doc.LoadWave(in.c_str()), 1);
+  TSampleArray samples(*doc.GetBuffer(), doc.GetSampleStorage());
+  operation(doc, samples);
+  EXPECT_EQ(doc.SaveWave(saveAs.c_str()), 1);
+  return ReadBytes(saveAs);
+}
+
+TEST_F(ToolTest, EffectStepsGiveTheAccessorsResults)
+{
+  const MarkedBlock block{1000, 3000, 1};
+  struct Row {
+    Args steps;
+    Operation operation;
+  };
+  const std::vector<Row> rows = {
+      {{"reverse"}, [](auto&, auto& s) { s.Reverse(nullptr); }},
+      {{"--block", "3000", "1000", "reverse"}, [&](auto&, auto& s) { s.Reverse(&block); }},
+      {{"--block", "1000", "3000", "invert"}, [&](auto&, auto& s) { s.Invert(&block); }},
+      {{"--block", "1000", "3000", "--unmark", "invert"},
+       [](auto&, auto& s) { s.Invert(nullptr); }},
+      {{"silence"}, [](auto&, auto& s) { s.ScaleVolume(0, 1, nullptr); }},
+      {{"ringmod"}, [](auto&, auto& s) { s.RingModulate(nullptr); }},
+      {{"--block", "1000", "3000", "maxvol"}, [&](auto&, auto& s) { s.MaxVolume(&block); }},
+      {{"ramp", "25", "75"}, [](auto&, auto& s) { s.VolumeRamp(25, 75, nullptr); }},
+      {{"echo", "50", "100"}, [](auto&, auto& s) { s.Echo(0, 50, 100, nullptr); }},
+      {{"--block", "1000", "3000", "echo-feedback", "30", "20"},
+       [&](auto&, auto& s) { s.Echo(1, 30, 20, &block); }},
+      {{"volume", "0.7"}, [](auto&, auto& s) { s.ScaleVolume(4199, 6000, nullptr); }},
+      {{"gate", "5.0"}, [](auto&, auto& s) { s.NoiseGate(5, 100, nullptr); }},
+      {{"quantize", "4"}, [](auto&, auto& s) { s.Quantize(4, nullptr); }},
+      {{"rate", "22050"}, [](auto& doc, auto&) { doc.SetSampleRate(22050); }},
+      {{"reverse", "invert", "volume", "2"},
+       [](auto&, auto& s) {
+         s.Reverse(nullptr);
+         s.Invert(nullptr);
+         s.ScaleVolume(12000, 6000, nullptr);
+       }},
+  };
+  const std::string in = Wave("in.wav", Signal(5002));
+  const std::string out = dir.File("out.wav");
+  for (const Row& row : rows) {
+    std::string line;
+    for (const std::string& arg : row.steps) line += arg + " ";
+    SCOPED_TRACE(line);
+    Args args = {"edit", in, out};
+    args.insert(args.end(), row.steps.begin(), row.steps.end());
+
+    const ToolRun run = Vnwave(args);
+
+    ASSERT_EQ(run.status, kSucceeded) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(ReadBytes(out) == ExpectedFile(in, dir.File("expected.wav"), row.operation));
+  }
+  EXPECT_FALSE(ReadBytes(out) == ReadBytes(in)) << "the steps change the samples";
+}
+
+// The steps that change the length, against the samples they must leave.
+// The input has N = 1000 samples (1002 bytes) at 11025 samples per second;
+// after a length change the file holds exactly the N samples. The VOC file
+// written is compared whole (time constant 166), as no reader takes one
+// without samples.
+TEST_F(ToolTest, BlockStepsLeaveTheRightSamples)
+{
+  const Bytes file = Signal(1002);
+  const Bytes n(file.begin(), file.begin() + 1000);
+  auto part = [&](uint32_t from, uint32_t to) { return Bytes(n.begin() + from, n.begin() + to); };
+  const Bytes silence5(5, 128);
+  struct Row {
+    Args steps;
+    Bytes samples;
+  };
+  const std::vector<Row> rows = {
+      {{"--block", "100", "200", "cut"}, Cat({part(0, 100), part(200, 1000)})},
+      {{"--block", "0", "1000", "cut"}, {}},
+      {{"--block", "0", "10", "cut", "--block", "0", "10", "cut"}, part(20, 1000)},
+      {{"--block", "10", "20", "crop"}, part(10, 20)},
+      {{"--block", "20", "10", "crop"}, part(10, 20)},
+      {{"--block", "0", "1000", "repeat"}, Cat({n, n})},
+      {{"--block", "10", "20", "repeat"}, Cat({part(0, 20), part(10, 1000)})},
+      {{"add", "5"}, Cat({n, silence5})},
+      // Before the block: the sample that stood at Left keeps its value.
+      {{"--block", "10", "20", "add", "5"}, Cat({part(0, 10), silence5, part(10, 1000)})},
+      {{"--block", "0", "0", "add", "5"}, Cat({silence5, n})},
+      {{"add", "0"}, file},
+      {{"add", "-7"}, file},
+  };
+  const std::string in = Wave("in.wav", file);
+  const std::string out = dir.File("out.voc");
+  for (const Row& row : rows) {
+    std::string line;
+    for (const std::string& arg : row.steps) line += arg + " ";
+    SCOPED_TRACE(line);
+    Args args = {"edit", in, out};
+    args.insert(args.end(), row.steps.begin(), row.steps.end());
+
+    const ToolRun run = Vnwave(args);
+
+    ASSERT_EQ(run.status, kSucceeded) << run.err;
+    EXPECT_TRUE(ReadBytes(out) == MonoVoc(row.samples, 166));
+  }
+}
+
+// The program itself: its exit statuses and where it prints.
+TEST_F(ToolTest, TheProgramExitsWithTheStatusOfItsRun)
+{
+  const std::string in = Wave("in.wav", Signal(100));
+  const std::string out = dir.File("out.txt");
+  const std::string err = dir.File("err.txt");
+  auto status = [&](const std::string& args) {
+    const int result =
+        std::system(("'" VNWAVE_PATH "' " + args + " >'" + out + "' 2>'" + err + "'").c_str());
+    return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+  };
+
+  EXPECT_EQ(status("info '" + in + "'"), 0);
+  EXPECT_EQ(ReadBytes(out),
+            Text("format: 1\nchannels: 1\nrate: 11025\nbits: 8\nbytes: 100\nsamples: 98\n"));
+  EXPECT_EQ(ReadBytes(err), Bytes());
+
+  EXPECT_EQ(status("info '" + dir.File("gone.wav") + "'"), 1);
+  EXPECT_EQ(ReadBytes(err), Text("Unable to open file\n"));
+
+  EXPECT_EQ(status(""), 2);
+  EXPECT_EQ(ReadBytes(out), Bytes());
+  EXPECT_EQ(ReadBytes(err), Text((std::string("no command given\n\n") + kUsage).c_str()));
+}
+
+}  // namespace

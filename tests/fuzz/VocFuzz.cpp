@@ -1,0 +1,48 @@
+// libFuzzer target over the VOC reader: any bytes must give a message or a
+// document, never a crash or an access out of bounds; and whatever the
+// reader accepts, the writer writes and the reader reads back the same
+// samples at the same rate.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "VectorStorage.h"
+#include "VocFile.h"
+
+namespace {
+
+struct Loaded {
+  alignas(4) PCMWAVEFORMAT format{};
+  alignas(8) WAVEHDR header{};
+  vornel::test::VectorStorage samples;
+  std::string signature;
+  const char* message = nullptr;
+
+  Loaded(const uint8_t* data, size_t size)
+  {
+    MemoryReader reader(data, size);
+    message = ReadVoc(reader, format, header, samples, signature);
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  const Loaded loaded(data, size);
+  if (loaded.signature.size() > 19)
+    std::abort();
+  if (loaded.message != nullptr)
+    return 0;
+
+  MemoryWriter out;
+  if (WriteVoc(out, loaded.format, loaded.header) != nullptr)
+    std::abort();
+  const Loaded again(out.Bytes().data(), out.Bytes().size());
+  const uint32_t length = loaded.header.dwBufferLength;
+  if (again.message != nullptr || again.header.dwBufferLength != length ||
+      std::memcmp(&again.format, &loaded.format, sizeof(PCMWAVEFORMAT)) != 0 ||
+      std::memcmp(again.samples.block.data(), loaded.samples.block.data(), length) != 0)
+    std::abort();
+  return 0;
+}

@@ -1,0 +1,69 @@
+// Every command of the editor's menus as the users see it: its id, its
+// menu text and its status-bar help text. The menu and string tests check
+// the resources against this table.
+#pragma once
+
+namespace vornel::test {
+
+struct Command {
+  int id;
+  const char* menuText;
+  const char* helpText;  // nullptr: the command has no help text
+};
+
+inline constexpr Command kCommands[] = {
+    {24329, "&New", "Create a new file"},
+    {24330, "&Open...", "Open an existing file"},
+    {24333, "&Save", "Save the currently active file"},
+    {24334, "Save &as...", "Save the file with a new name"},
+    {101, "E&xit", "Quit Vornel"},
+    {24340, "E&xit", nullptr},
+    {24320, "Cu&t\tShift+Del", "Remove marked samples from the waveform"},
+    {150, "Cut &Unmarked Areas", "Remove all unmarked samples from the waveform"},
+    {24321, "&Copy\tShift+Ins", "Copy samples to the clipboard"},
+    {24322, "&Paste\tCtrl+Ins", "Copy samples from the clipboard"},
+    {153, "Paste &Mix", "Mix in samples from the clipboard"},
+    {154, "P&aste RingMod", "Paste samples with Ring Modulation"},
+    {155, "&Repeat Marked Block", "Repeat the marked block of samples"},
+    {156, "Set Marked &Block", "Create or modify a marked block"},
+    {24324, "C&lear", "Clear the waveform of a marked block"},
+    {158, "&Select All", "Mark the entire waveform"},
+    {201, "&Play", "Play the currently active file"},
+    {202, "&Record", "Record over the currently active file"},
+    {203, "Pau&se", "Pause playback or recording"},
+    {204, "&Stop", "Stop playback or recording"},
+    {206, "&Media Controller...", "Open the Media Controller window"},
+    {250, "&Reverse", "Reverse the order of samples in the waveform"},
+    {251, "&Invert", "Make each sample the opposite of itself"},
+    {252, "Volume R&amp...", "Change volume from one level to another"},
+    {253, "&Silence", "Change all marked samples to silence"},
+    {254, "&Echo...", "Add an echo to the waveform"},
+    {255, "&Ring Modulate", "Replace with sum and difference of waveform's frequencies"},
+    {301, "&Sampling Rate...", "Set the sampling rate of the waveform"},
+    {302, "Set &Volume...", "Set the overall volume of the waveform"},
+    {303, "&Max Volume", "Maximize the volume of the waveform"},
+    {304, "&Noise Gate...", "Change all low-volume samples to silence"},
+    {305, "&Quantize...", "Change the resolution of the waveform"},
+    {306, "&Add Samples", "Add empty samples to the waveform"},
+    {401, "&Input Device", "Select a new recording device"},
+    {402, "&Output Device", "Select a new playback device"},
+    {24337, "&Cascade", "Cascade the currently open windows"},
+    {24336, "&Tile", "Tile the currently open windows"},
+    {24335, "Arrange &Icons", "Arrange all minimzed icons"},
+    {24338, "Close All", "Close all open files"},
+    {901, "&Index\tF1", "Index of all available Help topics"},
+    {905, "&Using help", "Help with using the Help System"},
+    {999, "&About...", "Information about Vornel"},
+};
+
+// The command with this id, or nullptr.
+inline const Command* FindCommand(int id)
+{
+  for (const Command& command : kCommands) {
+    if (command.id == id)
+      return &command;
+  }
+  return nullptr;
+}
+
+}  // namespace vornel::test
