@@ -1,55 +1,15 @@
-// Entry of the editor: makes sure the control library is loaded, then shows
-// the editor's main window and runs its message loop.
+// Entry of the editor. A second copy only brings the running one to the
+// top; the first runs the application until its frame is closed, and its
+// exit status is that of the message loop. The command line is not used.
 #include <windows.h>
 
-#include "ResourceIds.h"
-#include "Zeltcc.h"
+#include "MainApp.h"
+#include "SingleInstance.h"
 
-namespace {
-
-constexpr char kFrameClass[] = "VNMDIFrame";
-constexpr char kTitle[] = "Vornel";
-
-LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int show)
 {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
+  if (ActivateRunningCopy())
     return 0;
-  }
-  return DefWindowProc(window, message, wParam, lParam);
-}
-
-bool RegisterFrameClass(HINSTANCE instance)
-{
-  WNDCLASS wc{};
-  wc.lpfnWndProc = FrameProc;
-  wc.hInstance = instance;
-  wc.hIcon = LoadIcon(instance, MAKEINTRESOURCE(IDI_FRAME));
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-  wc.lpszClassName = kFrameClass;
-  return RegisterClass(&wc) != 0;
-}
-
-}  // namespace
-
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
-{
-  GETZELTVERSION();
-  if (!RegisterFrameClass(instance))
-    return 1;
-  HWND frame =
-      CreateWindow(kFrameClass, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                   CW_USEDEFAULT, 640, 480, nullptr, nullptr, instance, nullptr);
-  if (!frame)
-    return 1;
-  ShowWindow(frame, show);
-  UpdateWindow(frame);
-
-  MSG msg;
-  while (GetMessage(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
-  }
-  return static_cast<int>(msg.wParam);
+  TMainApp app(instance, prevInstance, cmdLine, show);
+  return app.Run();
 }

@@ -1,60 +1,137 @@
-// Starting VN2.EXE as a user would and finding its main window.
+// VN2.EXE started as a user would: its frame, its exit status, a second
+// start, and the settings file it keeps in the Windows directory.
 #include <windows.h>
+
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "FrameTesting.h"
+// Included after the object-windows headers: its CM_EXIT macro would rename
+// their CM_EXIT constant.
+#include "CommandIds.h"
 #include "WinWait.h"
 
+namespace apptest {
 namespace {
 
 using vornel::test::PumpUntil;
 using vornel::test::WaitForTopWindow;
 
-// The editor started as its own process; ended by force if a test leaves it.
-class EditorProcess {
+// A plain window of the test, put above everything else.
+class CoveringWindow {
  public:
-  EditorProcess()
+  CoveringWindow()
   {
-    STARTUPINFO si{};
-    si.cb = sizeof si;
-    char commandLine[] = "VN2.EXE";
-    started_ = CreateProcess(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                             &si, &info_) != 0;
+    window_ = CreateWindowEx(0, "STATIC", "Cover", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr,
+                             nullptr, GetModuleHandle(nullptr), nullptr);
+    SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   }
-  ~EditorProcess()
-  {
-    if (!started_)
-      return;
-    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT)
-      TerminateProcess(info_.hProcess, 99);
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
-  }
-  bool Started() const { return started_; }
-  bool Ended() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0; }
-  DWORD ExitCode() const
-  {
-    DWORD code = 0;
-    GetExitCodeProcess(info_.hProcess, &code);
-    return code;
-  }
+  ~CoveringWindow() { DestroyWindow(window_); }
+  HWND Handle() const { return window_; }
 
  private:
-  PROCESS_INFORMATION info_{};
-  bool started_ = false;
+  HWND window_;
 };
+
+// Whether `upper` lies above `lower` in the order of top-level windows.
+bool IsAbove(HWND upper, HWND lower)
+{
+  for (HWND window = GetWindow(lower, GW_HWNDPREV); window; window = GetWindow(window, GW_HWNDPREV)) {
+    if (window == upper)
+      return true;
+  }
+  return false;
+}
+
+std::string ReadKey(const std::string& file, const char* key)
+{
+  char text[200] = "";
+  GetPrivateProfileString("Vornel", key, "(missing)", text, sizeof text, file.c_str());
+  return text;
+}
+
+RECT WindowRect(HWND window)
+{
+  RECT rect;
+  GetWindowRect(window, &rect);
+  return rect;
+}
 
 TEST(StartTest, ShowsItsWindowAndEndsWhenClosed)
 {
+  SettingsFileGuard settings;
   EditorProcess editor;
   ASSERT_TRUE(editor.Started()) << "error " << GetLastError();
 
-  HWND frame = WaitForTopWindow("VNMDIFrame", "Vornel");
+  HWND frame = WaitForTopWindow(kFrameClass, "Vornel");
   ASSERT_NE(frame, nullptr);
 
   PostMessage(frame, WM_CLOSE, 0, 0);
-  ASSERT_TRUE(PumpUntil([&] { return editor.Ended(); }));
+  ASSERT_TRUE(editor.WaitForEnd());
   EXPECT_EQ(editor.ExitCode(), 0u);
 }
 
+TEST(StartTest, ExitFromTheMenuEndsWithStatusZero)
+{
+  SettingsFileGuard settings;
+  EditorProcess editor;
+  HWND frame = WaitForTopWindow(kFrameClass, "Vornel");
+  ASSERT_NE(frame, nullptr);
+  PostMessage(frame, WM_COMMAND, MAKEWPARAM(CM_EXIT, 0), 0);
+  ASSERT_TRUE(editor.WaitForEnd());
+  EXPECT_EQ(editor.ExitCode(), 0u);
+}
+
+TEST(StartTest, SecondStartBringsTheFirstToTheTopAndEnds)
+{
+  SettingsFileGuard settings;
+  EditorProcess first;
+  HWND frame = WaitForTopWindow(kFrameClass, "Vornel");
+  ASSERT_NE(frame, nullptr);
+  CoveringWindow cover;
+  ASSERT_TRUE(IsAbove(cover.Handle(), frame));
+
+  EditorProcess second;
+  ASSERT_TRUE(second.Started());
+  ASSERT_TRUE(second.WaitForEnd());
+  EXPECT_EQ(second.ExitCode(), 0u);
+  EXPECT_EQ(TopWindowsOfClass(kFrameClass).size(), 1u) << "no second frame";
+  EXPECT_TRUE(PumpUntil([&] { return IsAbove(frame, cover.Handle()); }));
+
+  PostMessage(frame, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(first.WaitForEnd());
+  EXPECT_EQ(first.ExitCode(), 0u);
+}
+
+TEST(StartTest, KeepsItsPlacementInTheSettingsFile)
+{
+  SettingsFileGuard settings;
+  WritePrivateProfileString("Vornel", "MainX", "40", settings.Path().c_str());
+  WritePrivateProfileString("Vornel", "MainY", "30", settings.Path().c_str());
+  WritePrivateProfileString("Vornel", "MainW", "640", settings.Path().c_str());
+  WritePrivateProfileString("Vornel", "MainH", "480", settings.Path().c_str());
+  {
+    EditorProcess editor;
+    HWND frame = WaitForTopWindow(kFrameClass, "Vornel");
+    ASSERT_NE(frame, nullptr);
+    const RECT rect = WindowRect(frame);
+    EXPECT_EQ(rect.left, 40);
+    EXPECT_EQ(rect.top, 30);
+    EXPECT_EQ(rect.right - rect.left, 640);
+    EXPECT_EQ(rect.bottom - rect.top, 480);
+
+    MoveWindow(frame, 60, 50, 720, 540, TRUE);
+    PostMessage(frame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(editor.WaitForEnd());
+  }
+  EXPECT_EQ(ReadKey(settings.Path(), "MainX"), "60");
+  EXPECT_EQ(ReadKey(settings.Path(), "MainY"), "50");
+  EXPECT_EQ(ReadKey(settings.Path(), "MainW"), "720");
+  EXPECT_EQ(ReadKey(settings.Path(), "MainH"), "540");
+  // No directory was chosen: the default "\" is written as a blank.
+  EXPECT_EQ(ReadKey(settings.Path(), "LastDir"), "");
+}
+
 }  // namespace
+}  // namespace apptest

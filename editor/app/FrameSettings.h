@@ -1,0 +1,31 @@
+// The settings file: a private profile file with one section "Vornel" that
+// keeps the frame's placement and the directory File Open used last.
+// Named without a directory, the file lies in the Windows directory.
+#pragma once
+
+#include <windows.h>
+
+constexpr char kSettingsFile[] = "VORNEL.INI";
+constexpr char kSettingsSection[] = "Vornel";
+
+// Room for LastDir, terminating zero included.
+constexpr int kLastDirSize = 120;
+
+struct FrameSettings {
+  int X = 0;  // left edge of the frame, screen coordinates
+  int Y = 0;  // top edge
+  int W = 0;  // width
+  int H = 0;  // height
+  char LastDir[kLastDirSize] = "\\";
+};
+
+// Reads the settings from `file`; missing keys (or a missing file) give 0
+// for the four numbers and "\" for LastDir.
+FrameSettings ReadFrameSettings(const char* file);
+
+// Writes the frame's window rectangle and `lastDir` to `file`. A trailing
+// backslash of lastDir (a directory as File Open splits it off a path) is
+// written as a blank, which the profile functions drop when they read the
+// value back. Every key is written even when one fails; the result is that
+// of the first write, which tells whether the file can be written at all.
+bool WriteFrameSettings(const char* file, const RECT& window, const char* lastDir);
