@@ -58,11 +58,8 @@ TMainFrame::TMainFrame(const char* title, const char* menuName, const char* sett
     Splash = static_cast<TCenteredDialog*>(app->MakeWindow(Splash));
 
   Attr.Style |= WS_CLIPCHILDREN;
-  Closing = false;
-
+  // An empty clipboard still holds a block, which the edit commands resize.
   ClipData = static_cast<int16_t*>(GlobalLock(GlobalAlloc(GMEM_DDESHARE | GMEM_MOVEABLE, 2)));
-  ClipCount = 0;
-  OpenWindowCount = 0;
 
   StatusBar = new TStatusBar(this, kStatusBarHeight);
   ToolBar = new TToolBar(this);
