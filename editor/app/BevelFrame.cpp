@@ -1,12 +1,17 @@
 #include "BevelFrame.h"
 
+#include "ResourceIds.h"
+
 namespace {
 
 // Bitmap resources of the border pieces, in the order of TBevelFrame::Piece.
-constexpr int kBitmapIds[] = {100, 101, 102, 103, 104, 105, 106, 107, 150};
+constexpr int kBitmapIds[] = {
+    IDB_EDGE_LEFT,       IDB_EDGE_TOP,         IDB_EDGE_RIGHT,         IDB_EDGE_BOTTOM,
+    IDB_CORNER_TOP_LEFT, IDB_CORNER_TOP_RIGHT, IDB_CORNER_BOTTOM_LEFT, IDB_CORNER_BOTTOM_RIGHT,
+    IDB_PANE_SEPARATOR};
 
-constexpr int kEdgeLength = 15;   // the edge bitmaps' long side
-constexpr int kCornerSize = 6;    // corners are 6 x 6
+constexpr int kEdgeLength = 15;  // the edge bitmaps' long side
+constexpr int kCornerSize = 6;   // corners are 6 x 6
 constexpr int kSeparatorWidth = 4;
 constexpr int kSeparatorHeight = 20;
 
@@ -51,14 +56,13 @@ void TBevelFrame::Paint(HWND window, const RECT& rect, HDC dc)
   Draw(target, memory, kBottom, SideWidth, rect.bottom - EdgeHeight,
        rect.right - rect.left - 2 * SideWidth, EdgeHeight, kEdgeLength, EdgeHeight);
   Draw(target, memory, kLeft, 0, EdgeHeight, SideWidth, sideHeight, SideWidth, kEdgeLength);
-  Draw(target, memory, kRight, rect.right - SideWidth, EdgeHeight, SideWidth, sideHeight,
-       SideWidth, kEdgeLength);
-  Draw(target, memory, kTopLeft, rect.left, rect.top, SideWidth, EdgeHeight, SideWidth,
-       EdgeHeight);
+  Draw(target, memory, kRight, rect.right - SideWidth, EdgeHeight, SideWidth, sideHeight, SideWidth,
+       kEdgeLength);
+  Draw(target, memory, kTopLeft, rect.left, rect.top, SideWidth, EdgeHeight, SideWidth, EdgeHeight);
   Draw(target, memory, kTopRight, rect.right - kCornerSize, rect.top, kCornerSize, kCornerSize,
        kCornerSize, kCornerSize);
-  Draw(target, memory, kBottomLeft, rect.left, rect.bottom - kCornerSize, kCornerSize,
-       kCornerSize, kCornerSize, kCornerSize);
+  Draw(target, memory, kBottomLeft, rect.left, rect.bottom - kCornerSize, kCornerSize, kCornerSize,
+       kCornerSize, kCornerSize);
   Draw(target, memory, kBottomRight, rect.right - kCornerSize, rect.bottom - kCornerSize,
        kCornerSize, kCornerSize, kCornerSize, kCornerSize);
 
@@ -74,8 +78,8 @@ void TBevelFrame::PaintSeparator(HWND window, POINT at, HDC dc)
   HDC target = dc ? dc : GetDC(window);
   HDC memory = CreateCompatibleDC(target);
   const int memoryState = SaveDC(memory);
-  Draw(target, memory, kSeparator, at.x, at.y, kSeparatorWidth, kSeparatorHeight,
-       kSeparatorWidth, kSeparatorHeight);
+  Draw(target, memory, kSeparator, at.x, at.y, kSeparatorWidth, kSeparatorHeight, kSeparatorWidth,
+       kSeparatorHeight);
   RestoreDC(memory, memoryState);
   DeleteDC(memory);
   if (!dc)

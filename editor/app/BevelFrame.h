@@ -25,12 +25,22 @@ class TBevelFrame {
   void PaintSeparator(HWND window, POINT at, HDC dc = nullptr);
 
  private:
-  enum Piece { kLeft, kTop, kRight, kBottom, kTopLeft, kTopRight, kBottomLeft, kBottomRight,
-               kSeparator, kPieceCount };
+  enum Piece {
+    kLeft,
+    kTop,
+    kRight,
+    kBottom,
+    kTopLeft,
+    kTopRight,
+    kBottomLeft,
+    kBottomRight,
+    kSeparator,
+    kPieceCount
+  };
 
   // Copies (part of) a bitmap to dc, stretched to the destination size.
-  void Draw(HDC dc, HDC memory, Piece piece, int x, int y, int width, int height,
-            int sourceWidth, int sourceHeight);
+  void Draw(HDC dc, HDC memory, Piece piece, int x, int y, int width, int height, int sourceWidth,
+            int sourceHeight);
 
   HBITMAP Bitmaps[kPieceCount];  // null where a bitmap failed to load
 };

@@ -3,12 +3,13 @@
 namespace {
 
 constexpr COLORREF kLightGrey = RGB(192, 192, 192);
-constexpr int kFontShrink = 3;        // the stock variable font made this much smaller
-constexpr int kTextInset = 3;         // text area inside the border, top and bottom
-constexpr int kSeparatorY = 1;        // separators hang from the row below the top line
+constexpr int kFontShrink = 3;  // the stock variable font made this much smaller
+constexpr int kTextInset = 3;   // text area inside the border, top and bottom
+constexpr int kSeparatorY = 1;  // separators hang from the row below the top line
 constexpr int kSeparatorWidth = 4;
-constexpr int kPaneTextIndent = 2;    // text start inside a pane's cell
+constexpr int kPaneTextIndent = 2;     // text start inside a pane's cell
 constexpr int kMessageTextIndent = 4;  // text start inside the message area's cell
+constexpr int kMessageRightGap = 3;    // the message area ends this far inside the text area
 
 // A slightly smaller copy of the stock variable font, or null if the stock
 // font is missing.
@@ -112,7 +113,7 @@ void TStatusBar::Paint(HDC dc, PAINTSTRUCT& /*paintInfo*/)
 
   SetTextColor(dc, PaneColour[kMessageArea]);
   cell.left = PaneCount ? cell.right + kSeparatorWidth : text.left;
-  cell.right = text.right - 3;
+  cell.right = text.right - kMessageRightGap;
   DrawCellText(dc, cell, cell.left + kMessageTextIndent, text.top, PaneText[kMessageArea]);
 
   if (oldFont)

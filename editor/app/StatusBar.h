@@ -40,8 +40,8 @@ class TStatusBar : public TWindow {
   static constexpr int kMessageArea = kMaxPanes;  // index of the message area's text and colour
 
   int PaneCount = 0;
-  std::array<int, kMaxPanes> PaneWidth{};              // pixels
-  std::array<std::string, kMaxPanes + 1> PaneText;    // the last entry is the message area
-  std::array<COLORREF, kMaxPanes + 1> PaneColour{};   // text colours; the message area's black
-  std::unique_ptr<TBevelFrame> Bevel;                  // paints the sunken border
+  std::array<int, kMaxPanes> PaneWidth{};            // pixels
+  std::array<std::string, kMaxPanes + 1> PaneText;   // the last entry is the message area
+  std::array<COLORREF, kMaxPanes + 1> PaneColour{};  // text colours; the message area's black
+  std::unique_ptr<TBevelFrame> Bevel;                // paints the sunken border
 };

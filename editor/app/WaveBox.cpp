@@ -86,8 +86,8 @@ void TWaveBox::DrawWaveform(HDC dc, const RECT& inner, int centreY)
   const uint32_t span = ZoomValid ? ZoomRight - ZoomLeft : SampleCount();
   const auto* samples = reinterpret_cast<const uint8_t*>(Document->GetBuffer()->Header->lpData);
   const int width = inner.right - inner.left;
-  const std::vector<int> offsets = wavescale::WaveformOffsets(
-      samples, SampleCount(), start, span, width, inner.bottom - inner.top);
+  const std::vector<int> offsets = wavescale::WaveformOffsets(samples, SampleCount(), start, span,
+                                                              width, inner.bottom - inner.top);
 
   std::vector<POINT> points(width);
   for (int column = 0; column < width; ++column)

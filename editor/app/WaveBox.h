@@ -59,16 +59,16 @@ class TWaveBox : public TBWindow {
   void InvertBlock(HDC dc, const RECT& inner);
   void InvertBand(int fromX, int toX);
 
-  std::unique_ptr<TBevelFrame> Bevel;  // paints the sunken border
-  TWaveDocument* Document;             // shown, not owned; null = nothing to show
-  RECT Rect{};                         // client rectangle at the last paint
-  int LastX = 0, LastY = 0;            // mouse position at the last drag step
-  int PressX = 0;                      // x where the button went down
-  bool Dragging = false;               // the mouse is captured for marking
-  bool Interactive;                    // a wave window's view, not the overview strip
-  bool Zoomed = false;                 // shows only the marked block; marking refused
+  std::unique_ptr<TBevelFrame> Bevel;    // paints the sunken border
+  TWaveDocument* Document;               // shown, not owned; null = nothing to show
+  RECT Rect{};                           // client rectangle at the last paint
+  int LastX = 0, LastY = 0;              // mouse position at the last drag step
+  int PressX = 0;                        // x where the button went down
+  bool Dragging = false;                 // the mouse is captured for marking
+  bool Interactive;                      // a wave window's view, not the overview strip
+  bool Zoomed = false;                   // shows only the marked block; marking refused
   uint32_t ZoomLeft = 0, ZoomRight = 0;  // the samples shown when zoomed
-  bool ZoomValid = false;              // ZoomLeft and ZoomRight are in use
-  bool IgnoreClick = false;            // the next press only activates the window
-  bool FirstActivation = true;         // no activation change seen yet
+  bool ZoomValid = false;                // ZoomLeft and ZoomRight are in use
+  bool IgnoreClick = false;              // the next press only activates the window
+  bool FirstActivation = true;           // no activation change seen yet
 };

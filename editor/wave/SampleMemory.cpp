@@ -3,6 +3,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #endif
 
@@ -49,10 +52,29 @@ uint8_t* SampleMemory::Resize(uint32_t bytes)
 
 #else
 
+namespace {
+
+// Maps the whole pages of block[from, to) in one call. Fresh pages
+// otherwise fault one by one on first touch, which is slow on virtual
+// machines: loading a large file into a grown block then takes about half
+// as long again. A kernel without this advice ignores it.
+void Populate(uint8_t* block, size_t from, size_t to)
+{
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t first = (reinterpret_cast<uintptr_t>(block + from) + page - 1) & ~(page - 1);
+  const uintptr_t last = reinterpret_cast<uintptr_t>(block + to) & ~(page - 1);
+  if (first < last)
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+}
+
+}  // namespace
+
 SampleMemory::SampleMemory(uint32_t bytes)
 {
   handle_ = std::malloc(BlockBytes(bytes));
   data_ = static_cast<uint8_t*>(handle_);
+  if (data_ != nullptr)
+    size_ = BlockBytes(bytes);
 }
 
 SampleMemory::~SampleMemory()
@@ -69,6 +91,9 @@ uint8_t* SampleMemory::Resize(uint32_t bytes)
     return nullptr;
   handle_ = resized;
   data_ = static_cast<uint8_t*>(handle_);
+  if (bytes > size_)
+    Populate(data_, size_, bytes);
+  size_ = BlockBytes(bytes);
   return data_;
 }
 

@@ -3,6 +3,7 @@
 // with the wave driver) kept locked for its whole life.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "SampleStorage.h"
@@ -21,4 +22,5 @@ class SampleMemory : public SampleStorage {
  private:
   void* handle_ = nullptr;  // the global memory handle on Windows, the block elsewhere
   uint8_t* data_ = nullptr;
+  size_t size_ = 0;  // bytes of the block elsewhere (Windows knows its block's size)
 };

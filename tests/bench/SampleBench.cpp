@@ -113,7 +113,8 @@ BENCHMARK(GetSamples)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Removing or opening a gap of `state.range(0)` samples at a quarter of the
 // document, so that about three quarters move. Before each iteration the
-// length is set back.
+// length is set back and the samples are refilled, so the operation starts
+// on mapped pages as the transforms do.
 constexpr uint32_t kBlockPos = kSamples / 4;
 
 template <class Op>
@@ -122,8 +123,11 @@ void BlockOperation(benchmark::State& state, size_t tail, Op op)
   Document d;
   MemcpyBaseline memcpy(tail);
   MemmoveBaseline memmove(tail);
-  Measure(state, tail, {memcpy(), memmove()}, [&] { d.array.SetLength(kSamples); },
-          [&] { op(d.array); });
+  auto setBack = [&] {
+    d.array.SetLength(kSamples);
+    d.Restore();
+  };
+  Measure(state, tail, {memcpy(), memmove()}, setBack, [&] { op(d.array); });
 }
 
 void DeleteRange(benchmark::State& state)

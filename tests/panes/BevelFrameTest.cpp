@@ -6,6 +6,7 @@
 #include "PanesFixtures.h"
 #include "Surface.h"
 #include "WindowPixels.h"
+#include "ResourceIds.h"
 
 namespace {
 
@@ -35,9 +36,12 @@ template <typename Pixels>
 void ExpectBevel(const Pixels& pixels, const char* how)
 {
   SCOPED_TRACE(how);
-  const BitmapPixels left = Resource(100), top = Resource(101), right = Resource(102),
-                     bottom = Resource(103), topLeft = Resource(104), topRight = Resource(105),
-                     bottomLeft = Resource(106), bottomRight = Resource(107);
+  const BitmapPixels left = Resource(IDB_EDGE_LEFT), top = Resource(IDB_EDGE_TOP),
+                     right = Resource(IDB_EDGE_RIGHT), bottom = Resource(IDB_EDGE_BOTTOM),
+                     topLeft = Resource(IDB_CORNER_TOP_LEFT),
+                     topRight = Resource(IDB_CORNER_TOP_RIGHT),
+                     bottomLeft = Resource(IDB_CORNER_BOTTOM_LEFT),
+                     bottomRight = Resource(IDB_CORNER_BOTTOM_RIGHT);
   ASSERT_EQ(left.Width(), 4);
   ASSERT_EQ(top.Height(), 3);
   ASSERT_EQ(topRight.Width(), 6);
@@ -81,8 +85,8 @@ void ExpectBevel(const Pixels& pixels, const char* how)
 TEST(BevelFrame, EdgeBitmapsRunUniformlyAlongTheirLength)
 {
   // The checks below take one pixel of each edge as the whole row or column.
-  const BitmapPixels top = Resource(101), bottom = Resource(103);
-  const BitmapPixels left = Resource(100), right = Resource(102);
+  const BitmapPixels top = Resource(IDB_EDGE_TOP), bottom = Resource(IDB_EDGE_BOTTOM);
+  const BitmapPixels left = Resource(IDB_EDGE_LEFT), right = Resource(IDB_EDGE_RIGHT);
   ASSERT_EQ(top.Width(), 15);
   ASSERT_EQ(bottom.Width(), 15);
   ASSERT_EQ(left.Height(), 15);
@@ -125,7 +129,7 @@ TEST(BevelFrame, PaintsOnTheWindowsOwnDeviceContextWithoutOne)
 
 TEST(BevelFrame, SeparatorIsCopiedWholeToThePoint)
 {
-  const BitmapPixels separator = Resource(150);
+  const BitmapPixels separator = Resource(IDB_PANE_SEPARATOR);
   ASSERT_EQ(separator.Width(), 4);
   ASSERT_EQ(separator.Height(), 20);
   TBevelFrame bevel(GetModuleHandle(nullptr));

@@ -44,8 +44,7 @@ HWND Show(HostWindow& host)
   return host.HWindow;
 }
 
-std::unique_ptr<TWaveDocument> MakeDocument(DocumentHost& host,
-                                            const std::vector<uint8_t>& samples)
+std::unique_ptr<TWaveDocument> MakeDocument(DocumentHost& host, const std::vector<uint8_t>& samples)
 {
   auto document = std::make_unique<TWaveDocument>(host);
   const auto count = static_cast<uint32_t>(samples.size());
@@ -67,7 +66,8 @@ std::vector<uint8_t> Sine(uint32_t count, double periods)
   const double kPi = 3.14159265358979323846;
   std::vector<uint8_t> samples(count);
   for (uint32_t i = 0; i < count; ++i)
-    samples[i] = static_cast<uint8_t>(std::lround(128 + 100 * std::sin(2 * kPi * periods * i / count)));
+    samples[i] =
+        static_cast<uint8_t>(std::lround(128 + 100 * std::sin(2 * kPi * periods * i / count)));
   return samples;
 }
 

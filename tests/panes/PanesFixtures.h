@@ -22,8 +22,8 @@ class HostWindow : public TWindow {
  public:
   HostWindow(int width, int height);
 
-  std::vector<int> Commands;           // ids of WM_COMMAND without a control
-  std::vector<MarkedBlock> Blocks;     // every block message, in order
+  std::vector<int> Commands;        // ids of WM_COMMAND without a control
+  std::vector<MarkedBlock> Blocks;  // every block message, in order
   TWaveDocument* KeepBlocks = nullptr;
 
  protected:

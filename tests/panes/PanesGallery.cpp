@@ -1,17 +1,22 @@
 // A window laid out like the editor's frame, for a person to look at: the
 // tool bar with the files-open buttons, a wave view of a sine, an overview
 // strip with a marked block and the status bar with a file's texts. Try the
-// marking with the mouse. An optional argument closes it after that many
-// seconds.
+// marking with the mouse. Arguments: a number closes it after that many
+// seconds; "zoomed" starts the wave view zoomed to a block.
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "PanesFixtures.h"
 #include "StatusBar.h"
 #include "ToolBar.h"
 #include "WaveBox.h"
+#include "ResourceIds.h"
+// After the object-windows headers, whose CM_EXIT the script's macro would
+// otherwise replace.
+#include "CommandIds.h"
 
 namespace {
 
@@ -47,8 +52,13 @@ class GalleryFrame : public TWindow {
     TWindow::SetupWindow();
     const struct {
       int button, command;
-    } buttons[] = {{101, 24330}, {104, 24333}, {103, 24329}, {105, 201},
-                   {106, 203},   {107, 204},   {109, 206}};
+    } buttons[] = {{IDC_TOOL_OPEN, CM_FILE_OPEN},
+                   {IDC_TOOL_SAVE, CM_FILE_SAVE},
+                   {IDC_TOOL_NEW, CM_FILE_NEW},
+                   {IDC_TOOL_PLAY, CM_WAVE_PLAY},
+                   {IDC_TOOL_PAUSE, CM_WAVE_PAUSE},
+                   {IDC_TOOL_STOP, CM_WAVE_STOP},
+                   {IDC_TOOL_CONTROLLER, CM_WAVE_CONTROLLER}};
     for (const auto& b : buttons) ToolBar->AddButton(b.button, b.command);
     const int widths[] = {145, 35, 100, 40, 55};
     const char* texts[] = {"File: SINE.WAV", "8 Bit", "22050 Samples", "Mono", "11025 Hz"};
@@ -114,6 +124,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
   auto wave = panestest::MakeDocument(host, panestest::Sine(22050, 3));
   auto overview = panestest::MakeDocument(host, panestest::Sine(22050, 3));
   overview->SetMarkedBlock(MarkedBlock{5000, 9000, 1});
+  if (std::strstr(commandLine, "zoomed"))
+    wave->SetMarkedBlock(MarkedBlock{5000, 9000, 1});
 
   GalleryFrame frame(wave.get(), overview.get());
   frame.Create();

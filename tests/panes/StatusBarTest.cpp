@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PanesFixtures.h"
+#include "ResourceIds.h"
 #include "StatusBar.h"
 #include "WindowPixels.h"
 
@@ -116,7 +117,7 @@ TEST_F(StatusBarTest, LineAlongTheTopAndSeparatorsAfterEachPane)
   const WindowPixels pixels(bar->HWindow);
   for (int x = 0; x < kBarWidth; ++x) ASSERT_EQ(pixels.At(x, 0), kBlack) << "top line at x " << x;
 
-  HBITMAP bitmap = LoadBitmap(GetModuleHandle(nullptr), MAKEINTRESOURCE(150));
+  HBITMAP bitmap = LoadBitmap(GetModuleHandle(nullptr), MAKEINTRESOURCE(IDB_PANE_SEPARATOR));
   const BitmapPixels separator(bitmap);
   DeleteObject(bitmap);
   ASSERT_EQ(separator.Width(), 4);

@@ -7,6 +7,10 @@
 
 #include "PanesFixtures.h"
 #include "ToolBar.h"
+#include "ResourceIds.h"
+// After the object-windows headers, whose CM_EXIT the script's macro would
+// otherwise replace.
+#include "CommandIds.h"
 
 namespace {
 
@@ -19,9 +23,15 @@ struct SetEntry {
 };
 
 // The frame's sets: no file open, and files open.
-const std::vector<SetEntry> kNoDocumentSet = {{101, 24330}, {103, 24329}};
-const std::vector<SetEntry> kDocumentSet = {{101, 24330}, {104, 24333}, {103, 24329}, {105, 201},
-                                            {106, 203},   {107, 204},   {109, 206}};
+const std::vector<SetEntry> kNoDocumentSet = {{IDC_TOOL_OPEN, CM_FILE_OPEN},
+                                              {IDC_TOOL_NEW, CM_FILE_NEW}};
+const std::vector<SetEntry> kDocumentSet = {{IDC_TOOL_OPEN, CM_FILE_OPEN},
+                                            {IDC_TOOL_SAVE, CM_FILE_SAVE},
+                                            {IDC_TOOL_NEW, CM_FILE_NEW},
+                                            {IDC_TOOL_PLAY, CM_WAVE_PLAY},
+                                            {IDC_TOOL_PAUSE, CM_WAVE_PAUSE},
+                                            {IDC_TOOL_STOP, CM_WAVE_STOP},
+                                            {IDC_TOOL_CONTROLLER, CM_WAVE_CONTROLLER}};
 
 // A tool bar set up in a host, as the frame places it.
 class ToolBarTest : public ::testing::Test {
@@ -71,7 +81,8 @@ TEST_F(ToolBarTest, WindowIsAPlainChildOfItsClass)
   GetWindowText(bar->HWindow, title, sizeof title);
   EXPECT_STREQ(title, "Title");
   const DWORD style = GetWindowLong(bar->HWindow, GWL_STYLE);
-  const DWORD expected = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | WS_GROUP | WS_TABSTOP;
+  const DWORD expected =
+      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | WS_GROUP | WS_TABSTOP;
   EXPECT_EQ(style & expected, expected);
   EXPECT_EQ(GetParent(bar->HWindow), host.HWindow);
   EXPECT_EQ(bar->Height(), 20);
@@ -108,11 +119,11 @@ TEST_F(ToolBarTest, SetsStandButtonBesideButton)
 
 TEST_F(ToolBarTest, GapLeavesRoomForOneButton)
 {
-  bar->AddButton(101, 24330);
+  bar->AddButton(IDC_TOOL_OPEN, CM_FILE_OPEN);
   bar->AddButton(0, 0);
-  bar->AddButton(103, 24329);
+  bar->AddButton(IDC_TOOL_NEW, CM_FILE_NEW);
   EXPECT_EQ(bar->GetButtonCount(), 2);
-  EXPECT_EQ(ButtonRect(103).left, 52);
+  EXPECT_EQ(ButtonRect(IDC_TOOL_NEW).left, 52);
 }
 
 TEST_F(ToolBarTest, ClickSendsTheButtonsCommandToTheParent)
@@ -128,12 +139,13 @@ TEST_F(ToolBarTest, ClickSendsTheButtonsCommandToTheParent)
 TEST_F(ToolBarTest, OtherNotificationsAndUnknownButtonsSendNothing)
 {
   Install(kNoDocumentSet);
-  HWND open = GetDlgItem(bar->HWindow, 101);
-  SendMessage(bar->HWindow, WM_COMMAND, MAKEWPARAM(101, BN_DOUBLECLICKED),
+  HWND open = GetDlgItem(bar->HWindow, IDC_TOOL_OPEN);
+  SendMessage(bar->HWindow, WM_COMMAND, MAKEWPARAM(IDC_TOOL_OPEN, BN_DOUBLECLICKED),
               reinterpret_cast<LPARAM>(open));
-  SendMessage(bar->HWindow, WM_COMMAND, MAKEWPARAM(101, BN_SETFOCUS),
+  SendMessage(bar->HWindow, WM_COMMAND, MAKEWPARAM(IDC_TOOL_OPEN, BN_SETFOCUS),
               reinterpret_cast<LPARAM>(open));
-  SendMessage(bar->HWindow, WM_COMMAND, MAKEWPARAM(104, BN_CLICKED),
+  // A button the bar does not have.
+  SendMessage(bar->HWindow, WM_COMMAND, MAKEWPARAM(IDC_TOOL_SAVE, BN_CLICKED),
               reinterpret_cast<LPARAM>(open));
   EXPECT_TRUE(host.Commands.empty());
 }
@@ -150,14 +162,14 @@ TEST_F(ToolBarTest, ClearButtonsDestroysEveryButtonAndStartsAgainAtTheLeft)
   bar->ClearButtons();
   EXPECT_EQ(bar->GetButtonCount(), 0);
   for (HWND window : windows) EXPECT_FALSE(IsWindow(window));
-  EXPECT_EQ(bar->FindButton(101), nullptr);
+  EXPECT_EQ(bar->FindButton(IDC_TOOL_OPEN), nullptr);
   EXPECT_EQ(GetWindow(bar->HWindow, GW_CHILD), nullptr);
 
   // The gap went with the buttons.
-  bar->AddButton(101, 24330);
-  EXPECT_EQ(ButtonRect(101).left, 0);
-  Click(101);
-  EXPECT_EQ(host.Commands, std::vector<int>{24330});
+  bar->AddButton(IDC_TOOL_OPEN, CM_FILE_OPEN);
+  EXPECT_EQ(ButtonRect(IDC_TOOL_OPEN).left, 0);
+  Click(IDC_TOOL_OPEN);
+  EXPECT_EQ(host.Commands, std::vector<int>{CM_FILE_OPEN});
 }
 
 TEST_F(ToolBarTest, PlaceMovesTheBarAroundTheRectangle)
@@ -177,11 +189,11 @@ TEST(ToolBarButtons, ButtonsAddedBeforeTheBarExistsAppearWithIt)
   panestest::LoadKit();
   HostWindow host(400, 100);
   auto* bar = new TToolBar(&host);
-  bar->AddButton(101, 24330);
-  bar->AddButton(103, 24329);
+  bar->AddButton(IDC_TOOL_OPEN, CM_FILE_OPEN);
+  bar->AddButton(IDC_TOOL_NEW, CM_FILE_NEW);
   panestest::Show(host);
-  EXPECT_NE(GetDlgItem(bar->HWindow, 101), nullptr);
-  EXPECT_NE(GetDlgItem(bar->HWindow, 103), nullptr);
+  EXPECT_NE(GetDlgItem(bar->HWindow, IDC_TOOL_OPEN), nullptr);
+  EXPECT_NE(GetDlgItem(bar->HWindow, IDC_TOOL_NEW), nullptr);
 }
 
 }  // namespace

@@ -205,7 +205,8 @@ TEST(WaveBoxPaint, ShortDocumentsBlockIsInvertedInProportion)
   setup.Mark(1, 3);
   const WindowPixels pixels(setup.view->HWindow);
   for (int c = 0; c < kInnerWidth; ++c)
-    ASSERT_EQ(pixels.At(kInnerLeft + c, kQuietRow), c >= 100 && c < 300 ? kInvertedGrey : kLightGrey)
+    ASSERT_EQ(pixels.At(kInnerLeft + c, kQuietRow),
+              c >= 100 && c < 300 ? kInvertedGrey : kLightGrey)
         << "column " << c;
 }
 
@@ -312,7 +313,7 @@ TEST(WaveBoxMarking, PressesThatStartNothing)
     const char* name;
     int x, y;
   } presses[] = {
-      {"left border", 2, 50}, {"right border", 406, 50}, {"top border", 50, 1},
+      {"left border", 2, 50},     {"right border", 406, 50}, {"top border", 50, 1},
       {"bottom border", 50, 105}, {"outside", -20, 50},
   };
   for (const auto& press : presses) {
