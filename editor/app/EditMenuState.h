@@ -13,9 +13,9 @@ constexpr int kEditBlock = 2;    // a block is marked
 enum class ItemChange { Gray, Enable, Keep };
 
 enum class EditRule {
-  NeedsBlock,           // enabled with a block, gray without
-  NeedsBlockAndClip,    // gray without a block; enabled with one when the clipboard is full
-  NeedsSamples,         // enabled when the document holds a sample, in both states
+  NeedsBlock,         // enabled with a block, gray without
+  NeedsBlockAndClip,  // gray without a block; enabled with one when the clipboard is full
+  NeedsSamples,       // enabled when the document holds a sample, in both states
 };
 
 struct EditMenuItem {

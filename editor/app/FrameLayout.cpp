@@ -22,8 +22,7 @@ int SeparatorY(int clientBottom, int screenHeight, int statusBarHeight)
   return clientBottom - OverviewSpace(screenHeight) - statusBarHeight;
 }
 
-int ExtraMinTrackHeight(int screenHeight, int menuHeight, int toolBarHeight,
-                        int statusBarHeight)
+int ExtraMinTrackHeight(int screenHeight, int menuHeight, int toolBarHeight, int statusBarHeight)
 {
   return toolBarHeight + menuHeight + OverviewSpace(screenHeight) + 2 + statusBarHeight;
 }

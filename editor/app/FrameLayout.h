@@ -38,8 +38,7 @@ int SeparatorY(int clientBottom, int screenHeight, int statusBarHeight);
 
 // How much the frame's minimum tracking height grows beyond the system's:
 // the tool bar, the menu bar, the strip with its separator and the status bar.
-int ExtraMinTrackHeight(int screenHeight, int menuHeight, int toolBarHeight,
-                        int statusBarHeight);
+int ExtraMinTrackHeight(int screenHeight, int menuHeight, int toolBarHeight, int statusBarHeight);
 
 // The frame cannot be made narrower than this.
 constexpr int kMinFrameWidth = 500;

@@ -22,8 +22,7 @@ FrameSettings ReadFrameSettings(const char* file)
   settings.Y = static_cast<int>(GetPrivateProfileInt(kSettingsSection, "MainY", 0, file));
   settings.W = static_cast<int>(GetPrivateProfileInt(kSettingsSection, "MainW", 0, file));
   settings.H = static_cast<int>(GetPrivateProfileInt(kSettingsSection, "MainH", 0, file));
-  GetPrivateProfileString(kSettingsSection, "LastDir", "\\", settings.LastDir, kLastDirSize,
-                          file);
+  GetPrivateProfileString(kSettingsSection, "LastDir", "\\", settings.LastDir, kLastDirSize, file);
   return settings;
 }
 

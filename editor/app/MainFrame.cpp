@@ -34,9 +34,12 @@ constexpr ToolButton kNoFileButtons[] = {
 };
 
 constexpr ToolButton kFileButtons[] = {
-    {IDC_TOOL_OPEN, CM_FILE_OPEN},      {IDC_TOOL_SAVE, CM_FILE_SAVE},
-    {IDC_TOOL_NEW, CM_FILE_NEW},        {IDC_TOOL_PLAY, CM_WAVE_PLAY},
-    {IDC_TOOL_PAUSE, CM_WAVE_PAUSE},    {IDC_TOOL_STOP, CM_WAVE_STOP},
+    {IDC_TOOL_OPEN, CM_FILE_OPEN},
+    {IDC_TOOL_SAVE, CM_FILE_SAVE},
+    {IDC_TOOL_NEW, CM_FILE_NEW},
+    {IDC_TOOL_PLAY, CM_WAVE_PLAY},
+    {IDC_TOOL_PAUSE, CM_WAVE_PAUSE},
+    {IDC_TOOL_STOP, CM_WAVE_STOP},
     {IDC_TOOL_CONTROLLER, CM_WAVE_CONTROLLER},
 };
 
@@ -55,11 +58,8 @@ TMainFrame::TMainFrame(const char* title, const char* menuName, const char* sett
     Splash = static_cast<TCenteredDialog*>(app->MakeWindow(Splash));
 
   Attr.Style |= WS_CLIPCHILDREN;
-  Closing = false;
-
+  // An empty clipboard still holds a block, which the edit commands resize.
   ClipData = static_cast<int16_t*>(GlobalLock(GlobalAlloc(GMEM_DDESHARE | GMEM_MOVEABLE, 2)));
-  ClipCount = 0;
-  OpenWindowCount = 0;
 
   StatusBar = new TStatusBar(this, kStatusBarHeight);
   ToolBar = new TToolBar(this);
@@ -153,9 +153,9 @@ void TMainFrame::HandleMessage(TMessage& msg)
 void TMainFrame::WMSize()
 {
   GetClientRect(HWindow, &ClientRect);
-  const FrameLayout layout = LayOutFrame(ClientRect.right, ClientRect.bottom,
-                                         GetSystemMetrics(SM_CYSCREEN), ToolBar->Height(),
-                                         StatusBar->Height());
+  const FrameLayout layout =
+      LayOutFrame(ClientRect.right, ClientRect.bottom, GetSystemMetrics(SM_CYSCREEN),
+                  ToolBar->Height(), StatusBar->Height());
   const auto place = [](TWindowsObject* window, const FrameBox& box) {
     MoveWindow(window->HWindow, box.X, box.Y, box.Width, box.Height, TRUE);
   };

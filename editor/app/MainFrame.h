@@ -69,8 +69,8 @@ class TMainFrame : public TMDIFrame {
   TCenteredDialog* Splash = nullptr;  // the start-up picture, until set-up ends
   TToolBar* ToolBar;
   TStatusBar* StatusBar;
-  TWaveBox* Overview;   // the active file's whole waveform; not interactive
-  RECT ClientRect{};    // the client area at the last layout
+  TWaveBox* Overview;    // the active file's whole waveform; not interactive
+  RECT ClientRect{};     // the client area at the last layout
   bool Closing = false;  // asking the wave windows whether the frame may close
   // The editor's sample clipboard: a locked moveable global block of
   // 16-bit samples, ClipCount of them (0: empty).

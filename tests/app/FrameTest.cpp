@@ -11,6 +11,8 @@
 #include "MainApp.h"
 #include "FrameTesting.h"
 #include "ProgramDevice.h"
+#include "ScriptedDriver.h"
+#include "WaveDevice.h"
 // Included after the object-windows headers: its CM_EXIT macro would rename
 // their CM_EXIT constant.
 #include "CommandIds.h"
@@ -35,8 +37,8 @@ std::vector<int> ToolButtons(TMainFrame* frame)
 }
 
 const std::vector<int> kNoFileButtons = {IDC_TOOL_OPEN, IDC_TOOL_NEW};
-const std::vector<int> kFileButtons = {IDC_TOOL_OPEN,  IDC_TOOL_SAVE, IDC_TOOL_NEW,
-                                       IDC_TOOL_PLAY,  IDC_TOOL_PAUSE, IDC_TOOL_STOP,
+const std::vector<int> kFileButtons = {IDC_TOOL_OPEN,      IDC_TOOL_SAVE,  IDC_TOOL_NEW,
+                                       IDC_TOOL_PLAY,      IDC_TOOL_PAUSE, IDC_TOOL_STOP,
                                        IDC_TOOL_CONTROLLER};
 
 // The number of top-level popups of the frame's menu: 2 in menu 101, 8 in 102.
@@ -135,7 +137,7 @@ TEST_F(FrameWindowTest, ToolBarButtonSendsItsMenuCommand)
 
 struct LayoutCase {
   const char* name;
-  int width;   // frame window size
+  int width;  // frame window size
   int height;
 };
 
@@ -202,8 +204,8 @@ TEST_F(FrameWindowTest, ReportsItsMinimumTrackingSize)
   info.ptMaxTrackSize = {3000, 3000};
   SendMessage(frame->HWindow, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   EXPECT_EQ(info.ptMinTrackSize.x, 500);
-  EXPECT_EQ(info.ptMinTrackSize.y, 40 + 20 + GetSystemMetrics(SM_CYMENU) +
-                                       GetSystemMetrics(SM_CYSCREEN) / 10 + 2 + 22);
+  EXPECT_EQ(info.ptMinTrackSize.y,
+            40 + 20 + GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYSCREEN) / 10 + 2 + 22);
 }
 
 TEST(FrameLayout, ComputesTheTableForOneSize)
@@ -319,15 +321,42 @@ TEST_F(FrameWindowTest, WindowCommandsArrangeTheWaveWindows)
 TEST_F(FrameWindowTest, CommandsOfFeaturesNotYetThereDoNothing)
 {
   const int commands[] = {
-      CM_FILE_NEW,           CM_FILE_OPEN,           CM_FILE_SAVE,         CM_FILE_SAVE_AS,
-      CM_EDIT_CUT,           CM_EDIT_CUT_UNMARKED,   CM_EDIT_COPY,         CM_EDIT_PASTE,
-      CM_EDIT_PASTE_MIX,     CM_EDIT_PASTE_RINGMOD,  CM_EDIT_REPEAT_BLOCK, CM_EDIT_SET_BLOCK,
-      CM_EDIT_CLEAR,         CM_EDIT_SELECT_ALL,     CM_WAVE_PLAY,         CM_WAVE_RECORD,
-      CM_WAVE_PAUSE,         CM_WAVE_STOP,           CM_WAVE_CONTROLLER,   CM_EFFECT_REVERSE,
-      CM_EFFECT_INVERT,      CM_EFFECT_VOLUME_RAMP,  CM_EFFECT_SILENCE,    CM_EFFECT_ECHO,
-      CM_EFFECT_RING_MODULATE, CM_TOOL_SAMPLING_RATE, CM_TOOL_SET_VOLUME,  CM_TOOL_MAX_VOLUME,
-      CM_TOOL_NOISE_GATE,    CM_TOOL_QUANTIZE,       CM_TOOL_ADD_SAMPLES,  CM_OPTION_INPUT_DEVICE,
-      CM_OPTION_OUTPUT_DEVICE, CM_HELP_INDEX,        CM_HELP_USING,        CM_HELP_ABOUT,
+      CM_FILE_NEW,
+      CM_FILE_OPEN,
+      CM_FILE_SAVE,
+      CM_FILE_SAVE_AS,
+      CM_EDIT_CUT,
+      CM_EDIT_CUT_UNMARKED,
+      CM_EDIT_COPY,
+      CM_EDIT_PASTE,
+      CM_EDIT_PASTE_MIX,
+      CM_EDIT_PASTE_RINGMOD,
+      CM_EDIT_REPEAT_BLOCK,
+      CM_EDIT_SET_BLOCK,
+      CM_EDIT_CLEAR,
+      CM_EDIT_SELECT_ALL,
+      CM_WAVE_PLAY,
+      CM_WAVE_RECORD,
+      CM_WAVE_PAUSE,
+      CM_WAVE_STOP,
+      CM_WAVE_CONTROLLER,
+      CM_EFFECT_REVERSE,
+      CM_EFFECT_INVERT,
+      CM_EFFECT_VOLUME_RAMP,
+      CM_EFFECT_SILENCE,
+      CM_EFFECT_ECHO,
+      CM_EFFECT_RING_MODULATE,
+      CM_TOOL_SAMPLING_RATE,
+      CM_TOOL_SET_VOLUME,
+      CM_TOOL_MAX_VOLUME,
+      CM_TOOL_NOISE_GATE,
+      CM_TOOL_QUANTIZE,
+      CM_TOOL_ADD_SAMPLES,
+      CM_OPTION_INPUT_DEVICE,
+      CM_OPTION_OUTPUT_DEVICE,
+      CM_HELP_INDEX,
+      CM_HELP_USING,
+      CM_HELP_ABOUT,
   };
   ASSERT_NE(MakeFrame(), nullptr);
   for (int command : commands) Command(command);
@@ -351,12 +380,30 @@ TEST_F(FrameWindowTest, BusyShowsTheWaitCursorAndThenTheArrow)
   EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
 }
 
-TEST_F(FrameWindowTest, PauseItemLosesItsCheckWhileNothingIsPaused)
+TEST_F(FrameWindowTest, PauseItemIsCheckedWhilePlaybackIsPaused)
 {
   ASSERT_NE(MakeFrame(), nullptr);
-  ASSERT_NE(OpenWaveWindow(), nullptr);
+  TestWaveWindow* window = OpenWaveWindow();
+  ASSERT_NE(window, nullptr);
+  // The frame's device again, over a driver that plays without sound.
+  vornel::test::ScriptedDriver driver;
+  struct DeviceEnd {
+    ~DeviceEnd()  // the device goes before the driver it uses
+    {
+      delete WaveDevice;
+      WaveDevice = nullptr;
+    }
+  } deviceEnd;
+  delete WaveDevice;
+  WaveDevice = new TWaveDevice(driver, frame->ClientWnd->HWindow);
+  ASSERT_EQ(WaveDevice->Play(window->Document.GetBuffer()), 1);
   HMENU menu = GetMenu(frame->HWindow);
-  CheckMenuItem(menu, CM_WAVE_PAUSE, MF_BYCOMMAND | MF_CHECKED);
+
+  ASSERT_EQ(WaveDevice->TogglePause(), 1);
+  frame->UpdatePauseCheck();
+  EXPECT_TRUE(GetMenuState(menu, CM_WAVE_PAUSE, MF_BYCOMMAND) & MF_CHECKED);
+
+  ASSERT_EQ(WaveDevice->TogglePause(), 1);
   frame->UpdatePauseCheck();
   EXPECT_FALSE(GetMenuState(menu, CM_WAVE_PAUSE, MF_BYCOMMAND) & MF_CHECKED);
 }

@@ -126,8 +126,8 @@ EditorProcess::EditorProcess()
   STARTUPINFO si{};
   si.cb = sizeof si;
   char commandLine[] = "VN2.EXE";
-  started_ = CreateProcess(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                           &si, &info_) != 0;
+  started_ = CreateProcess(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                           &info_) != 0;
 }
 
 EditorProcess::~EditorProcess()

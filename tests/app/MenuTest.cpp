@@ -35,31 +35,65 @@ struct Popup {
 
 const Item kSeparator{0, ""};
 
-const Popup kFile101{"&File", false, {{24329, "&New"}, {24330, "&Open..."}, kSeparator,
-                                      {101, "E&xit"}}};
-const Popup kHelp{"&Help", true, {{901, "&Index\tF1"}, {905, "&Using help"}, kSeparator,
-                                  {999, "&About..."}}};
+const Popup kFile101{
+    "&File", false, {{24329, "&New"}, {24330, "&Open..."}, kSeparator, {101, "E&xit"}}};
+const Popup kHelp{
+    "&Help", true, {{901, "&Index\tF1"}, {905, "&Using help"}, kSeparator, {999, "&About..."}}};
 
 const std::vector<Popup> kMenu101 = {kFile101, kHelp};
 
 const std::vector<Popup> kMenu102 = {
-    {"&File", false, {{24329, "&New"}, {24330, "&Open..."}, {24333, "&Save"},
-                      {24334, "Save &as..."}, kSeparator, {24340, "E&xit"}}},
-    {"&Edit", false, {{24320, "Cu&t\tShift+Del"}, {150, "Cut &Unmarked Areas"},
-                      {24321, "&Copy\tShift+Ins"}, kSeparator, {24322, "&Paste\tCtrl+Ins"},
-                      {153, "Paste &Mix"}, {154, "P&aste RingMod"},
-                      {155, "&Repeat Marked Block"}, kSeparator, {156, "Set Marked &Block"},
-                      {24324, "C&lear"}, {158, "&Select All"}}},
-    {"Wave", false, {{201, "&Play"}, {202, "&Record"}, {203, "Pau&se"}, {204, "&Stop"},
-                     kSeparator, {206, "&Media Controller..."}}},
-    {"Effects", false, {{250, "&Reverse"}, {251, "&Invert"}, {252, "Volume R&amp..."},
-                        {253, "&Silence"}, {254, "&Echo..."}, {255, "&Ring Modulate"}}},
-    {"Tools", false, {{301, "&Sampling Rate..."}, {302, "Set &Volume..."},
-                      {303, "&Max Volume"}, {304, "&Noise Gate..."}, {305, "&Quantize..."},
-                      kSeparator, {306, "&Add Samples"}}},
+    {"&File",
+     false,
+     {{24329, "&New"},
+      {24330, "&Open..."},
+      {24333, "&Save"},
+      {24334, "Save &as..."},
+      kSeparator,
+      {24340, "E&xit"}}},
+    {"&Edit",
+     false,
+     {{24320, "Cu&t\tShift+Del"},
+      {150, "Cut &Unmarked Areas"},
+      {24321, "&Copy\tShift+Ins"},
+      kSeparator,
+      {24322, "&Paste\tCtrl+Ins"},
+      {153, "Paste &Mix"},
+      {154, "P&aste RingMod"},
+      {155, "&Repeat Marked Block"},
+      kSeparator,
+      {156, "Set Marked &Block"},
+      {24324, "C&lear"},
+      {158, "&Select All"}}},
+    {"Wave",
+     false,
+     {{201, "&Play"},
+      {202, "&Record"},
+      {203, "Pau&se"},
+      {204, "&Stop"},
+      kSeparator,
+      {206, "&Media Controller..."}}},
+    {"Effects",
+     false,
+     {{250, "&Reverse"},
+      {251, "&Invert"},
+      {252, "Volume R&amp..."},
+      {253, "&Silence"},
+      {254, "&Echo..."},
+      {255, "&Ring Modulate"}}},
+    {"Tools",
+     false,
+     {{301, "&Sampling Rate..."},
+      {302, "Set &Volume..."},
+      {303, "&Max Volume"},
+      {304, "&Noise Gate..."},
+      {305, "&Quantize..."},
+      kSeparator,
+      {306, "&Add Samples"}}},
     {"Options", false, {{401, "&Input Device"}, {402, "&Output Device"}}},
-    {"&Window", true, {{24337, "&Cascade"}, {24336, "&Tile"}, {24335, "Arrange &Icons"},
-                       {24338, "Close All"}}},
+    {"&Window",
+     true,
+     {{24337, "&Cascade"}, {24336, "&Tile"}, {24335, "Arrange &Icons"}, {24338, "Close All"}}},
     kHelp,
 };
 
@@ -185,7 +219,8 @@ TEST_F(MenuTest, AcceleratorTableBindsItsFourKeys)
     bool found = false;
     for (int i = 0; i < count; ++i) {
       const BYTE flags = entries[i].fVirt & (FVIRTKEY | FSHIFT | FCONTROL | FALT);
-      found = found || (entries[i].key == c.key && flags == modifiers && entries[i].cmd == c.command);
+      found =
+          found || (entries[i].key == c.key && flags == modifiers && entries[i].cmd == c.command);
     }
     EXPECT_TRUE(found) << c.name;
   }
@@ -271,9 +306,9 @@ const CommandHelp kCommandHelp[] = {
 
 // Popups of menu 102 by position, with their help texts.
 const char* const kPopupHelp[] = {
-    "Open, close, or save waveform data",  "Perform Cut and Paste operations ",
-    "Play or record waveform data",        "Add special effects to the waveform",
-    "Tools for processing waveform data",  "Configure Vornel for your setup",
+    "Open, close, or save waveform data",    "Perform Cut and Paste operations ",
+    "Play or record waveform data",          "Add special effects to the waveform",
+    "Tools for processing waveform data",    "Configure Vornel for your setup",
     "Manipulate the currently open windows", "Get help on any topic",
 };
 

@@ -159,10 +159,9 @@ TEST(RateList, SelectsTheFastestRateTheDevicesPlay)
     TComboBoxData list;
     FillRateList(list, c.maxPlaybackRate);
     EXPECT_EQ(list.Selection, c.selected) << "max " << c.maxPlaybackRate;
-    EXPECT_EQ(list.Strings,
-              (std::vector<std::string>{"5500", "7333", "8000", "11000", "11025", "16000",
-                                        "18900", "22050", "22254", "32000", "37800", "44056",
-                                        "44100", "48000"}));
+    EXPECT_EQ(list.Strings, (std::vector<std::string>{"5500", "7333", "8000", "11000", "11025",
+                                                      "16000", "18900", "22050", "22254", "32000",
+                                                      "37800", "44056", "44100", "48000"}));
   }
 }
 

@@ -37,7 +37,8 @@ class CoveringWindow {
 // Whether `upper` lies above `lower` in the order of top-level windows.
 bool IsAbove(HWND upper, HWND lower)
 {
-  for (HWND window = GetWindow(lower, GW_HWNDPREV); window; window = GetWindow(window, GW_HWNDPREV)) {
+  for (HWND window = GetWindow(lower, GW_HWNDPREV); window;
+       window = GetWindow(window, GW_HWNDPREV)) {
     if (window == upper)
       return true;
   }
