@@ -213,7 +213,7 @@ void TMainFrame::HandleCommand(int id, TMessage& msg)
 {
   if (msg.Message == WM_COMMAND && msg.LParam == 0) {
     switch (id) {
-      case CM_EXIT:
+      case CM_EXIT_NOFILE:
       case CM_FILE_EXIT:
         CmExit();
         return;

@@ -8,7 +8,7 @@
 #define CM_FILE_OPEN 24330
 #define CM_FILE_SAVE 24333
 #define CM_FILE_SAVE_AS 24334
-#define CM_EXIT 101         // Exit of the menu without a file open
+#define CM_EXIT_NOFILE 101         // Exit of the menu without a file open
 #define CM_FILE_EXIT 24340  // Exit of the menu with files open (no help text)
 
 // Edit

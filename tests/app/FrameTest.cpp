@@ -13,8 +13,6 @@
 #include "ProgramDevice.h"
 #include "ScriptedDriver.h"
 #include "WaveDevice.h"
-// Included after the object-windows headers: its CM_EXIT macro would rename
-// their CM_EXIT constant.
 #include "CommandIds.h"
 #include "ResourceIds.h"
 #include "WindowPixels.h"
@@ -285,7 +283,7 @@ TEST_F(FrameWindowTest, CloseAllClosesEveryWindowWhenAllAgree)
 
 TEST_F(FrameWindowTest, ExitClosesTheFrameFromEitherMenu)
 {
-  for (int exitCommand : {CM_EXIT, CM_FILE_EXIT}) {
+  for (int exitCommand : {CM_EXIT_NOFILE, CM_FILE_EXIT}) {
     ASSERT_NE(MakeFrame(), nullptr);
     HWND window = frame->HWindow;
     Command(exitCommand);

@@ -11,8 +11,6 @@
 #include "DocumentTexts.h"
 #include "EditMenuState.h"
 #include "FrameTesting.h"
-// Included after the object-windows headers: its CM_EXIT macro would rename
-// their CM_EXIT constant.
 #include "CommandIds.h"
 #include "ResourceIds.h"
 #include "WaveBox.h"

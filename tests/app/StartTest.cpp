@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "FrameTesting.h"
-// Included after the object-windows headers: its CM_EXIT macro would rename
-// their CM_EXIT constant.
 #include "CommandIds.h"
 #include "WinWait.h"
 
@@ -79,7 +77,7 @@ TEST(StartTest, ExitFromTheMenuEndsWithStatusZero)
   EditorProcess editor;
   HWND frame = WaitForTopWindow(kFrameClass, "Vornel");
   ASSERT_NE(frame, nullptr);
-  PostMessage(frame, WM_COMMAND, MAKEWPARAM(CM_EXIT, 0), 0);
+  PostMessage(frame, WM_COMMAND, MAKEWPARAM(CM_EXIT_NOFILE, 0), 0);
   ASSERT_TRUE(editor.WaitForEnd());
   EXPECT_EQ(editor.ExitCode(), 0u);
 }

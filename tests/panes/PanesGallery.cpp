@@ -14,8 +14,6 @@
 #include "ToolBar.h"
 #include "WaveBox.h"
 #include "ResourceIds.h"
-// After the object-windows headers, whose CM_EXIT the script's macro would
-// otherwise replace.
 #include "CommandIds.h"
 
 namespace {

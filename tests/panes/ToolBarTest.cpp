@@ -8,8 +8,6 @@
 #include "PanesFixtures.h"
 #include "ToolBar.h"
 #include "ResourceIds.h"
-// After the object-windows headers, whose CM_EXIT the script's macro would
-// otherwise replace.
 #include "CommandIds.h"
 
 namespace {
