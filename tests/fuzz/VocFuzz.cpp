@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "RoundTrip.h"
 #include "VectorStorage.h"
 #include "VocFile.h"
 
@@ -35,14 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   if (loaded.message != nullptr)
     return 0;
 
-  MemoryWriter out;
-  if (WriteVoc(out, loaded.format, loaded.header) != nullptr)
-    std::abort();
-  const Loaded again(out.Bytes().data(), out.Bytes().size());
-  const uint32_t length = loaded.header.dwBufferLength;
-  if (again.message != nullptr || again.header.dwBufferLength != length ||
-      std::memcmp(&again.format, &loaded.format, sizeof(PCMWAVEFORMAT)) != 0 ||
-      std::memcmp(again.samples.block.data(), loaded.samples.block.data(), length) != 0)
-    std::abort();
+  CheckRoundTrip(loaded, WriteVoc);
   return 0;
 }
