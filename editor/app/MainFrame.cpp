@@ -1,7 +1,5 @@
 #include "MainFrame.h"
 
-#include <shellapi.h>
-
 #include "Bwcc.h"
 #include "CommandIds.h"
 #include "DocumentTexts.h"
@@ -144,6 +142,9 @@ void TMainFrame::HandleMessage(TMessage& msg)
     case WM_WAVEBLOCK:
       WMWaveBlock(*reinterpret_cast<const MarkedBlock*>(msg.LParam));
       return;
+    case WM_DROPFILES:
+      WMDropFiles(reinterpret_cast<HDROP>(msg.WParam));
+      return;
   }
   TMDIFrame::HandleMessage(msg);
 }
@@ -213,6 +214,18 @@ void TMainFrame::HandleCommand(int id, TMessage& msg)
 {
   if (msg.Message == WM_COMMAND && msg.LParam == 0) {
     switch (id) {
+      case CM_FILE_NEW:
+        CmFileNew();
+        return;
+      case CM_FILE_OPEN:
+        CmFileOpen();
+        return;
+      case CM_FILE_SAVE:
+        CmFileSave();
+        return;
+      case CM_FILE_SAVE_AS:
+        CmFileSaveAs();
+        return;
       case CM_EXIT_NOFILE:
       case CM_FILE_EXIT:
         CmExit();

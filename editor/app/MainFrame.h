@@ -10,17 +10,21 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdint>
 
 #include "CenteredDialog.h"
 #include "DialogSettings.h"
 #include "DocumentWindow.h"
+#include "EditorHost.h"
 #include "FrameSettings.h"
 #include "StatusBar.h"
 #include "ToolBar.h"
 #include "WaveBox.h"
 #include "owl/Mdi.h"
+
+class TWaveWindow;
 
 class TMainFrame : public TMDIFrame {
  public:
@@ -39,6 +43,13 @@ class TMainFrame : public TMDIFrame {
   void SetupWindow() override;
   // The black line above the overview strip.
   void Paint(HDC dc, PAINTSTRUCT& paintInfo) override;
+
+  // A new wave window object, counted in: with `newFile` a new empty file
+  // of that format, with null one that a file will be loaded into. Its
+  // window is not made yet.
+  virtual TWaveWindow* CreateWaveWindow(const WaveBuffer* newFile);
+  // The same with its window made; null when that failed.
+  virtual TWaveWindow* OpenWaveWindow(const WaveBuffer* newFile);
 
   // A wave window is being made / has agreed to close or failed to load.
   // The first one in swaps in the file menu and tool bar, the last one out
@@ -64,6 +75,7 @@ class TMainFrame : public TMDIFrame {
   TWindowsObject* ActiveWaveWindow();
   TWaveDocument* ActiveDocument();
 
+  TEditorHost Host{*this};       // shows the documents' messages, asks their names
   DialogRecords DialogSettings;  // the dialogs' last values
   uint16_t OpenWindowCount = 0;
   TCenteredDialog* Splash = nullptr;  // the start-up picture, until set-up ends
@@ -81,13 +93,22 @@ class TMainFrame : public TMDIFrame {
  protected:
   void HandleMessage(TMessage& msg) override;
   void HandleCommand(int id, TMessage& msg) override;
+  // A dropped file that is not a ".WAV" or ".VOC" file: a beep.
+  virtual void RejectDroppedFile(const char* path);
 
  private:
   void WMSize();
   void WMGetMinMaxInfo(TMessage& msg);
   void WMMenuSelect(TMessage& msg);
   void WMWaveBlock(const MarkedBlock& block);
+  void WMDropFiles(HDROP drop);
 
+  void CmFileNew();
+  void CmFileOpen();
+  void CmFileSave();
+  void CmFileSaveAs();
+  // Opens a file in a new window while the frame's drawing is held.
+  void OpenFile(const char* path);
   void CmExit();
   void CmCloseAll();
 

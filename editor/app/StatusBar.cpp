@@ -84,6 +84,32 @@ const std::string& TStatusBar::GetPaneText(int index) const
 // A black line along the top, the sunken border below it, then the panes
 // from the left, each cell followed by its separator, and the message area
 // in the rest.
+void TStatusBar::HandleMessage(TMessage& msg)
+{
+  switch (msg.Message) {
+    case WM_GETTEXTLENGTH:
+      msg.Result = static_cast<LRESULT>(JoinedTexts().size());
+      return;
+    case WM_GETTEXT:
+      if (msg.WParam > 0) {
+        const std::string text = JoinedTexts().substr(0, msg.WParam - 1);
+        lstrcpyn(reinterpret_cast<char*>(msg.LParam), text.c_str(), static_cast<int>(msg.WParam));
+        msg.Result = static_cast<LRESULT>(text.size());
+      } else {
+        msg.Result = 0;
+      }
+      return;
+  }
+  TWindow::HandleMessage(msg);
+}
+
+std::string TStatusBar::JoinedTexts() const
+{
+  std::string text;
+  for (int i = 0; i < PaneCount; ++i) text += PaneText[i] + '\t';
+  return text + PaneText[kMessageArea];
+}
+
 void TStatusBar::Paint(HDC dc, PAINTSTRUCT& /*paintInfo*/)
 {
   RECT bar;

@@ -36,7 +36,15 @@ class TStatusBar : public TWindow {
   // The height the frame reserves for the bar.
   int Height() const { return Attr.H; }
 
+ protected:
+  // The window's text is the texts of the panes and of the message area,
+  // separated by tabs, so that other programs (screen readers) can read the
+  // bar with WM_GETTEXT.
+  void HandleMessage(TMessage& msg) override;
+
  private:
+  std::string JoinedTexts() const;
+
   static constexpr int kMessageArea = kMaxPanes;  // index of the message area's text and colour
 
   int PaneCount = 0;

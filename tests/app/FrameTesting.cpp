@@ -55,9 +55,10 @@ FrameTest::FrameTest() : settingsFile(folder.File("VORNEL.INI")) {}
 
 FrameTest::~FrameTest() = default;
 
-TMainFrame* FrameTest::MakeFrame()
+TMainFrame* FrameTest::MakeFrame(TMainFrame* unmade)
 {
-  frame = new TMainFrame("Vornel", MAKEINTRESOURCE(IDM_NO_FILE), settingsFile.c_str());
+  frame = unmade ? unmade
+                 : new TMainFrame("Vornel", MAKEINTRESOURCE(IDM_NO_FILE), settingsFile.c_str());
   app.MainWindow = app.MakeWindow(frame);
   if (!app.MainWindow)
     frame = nullptr;

@@ -70,9 +70,9 @@ class FrameTest : public testing::Test {
   FrameTest();
   ~FrameTest() override;
 
-  // A new frame on the test's settings file, its window created; null when
-  // that failed.
-  TMainFrame* MakeFrame();
+  // A new frame on the test's settings file (or `unmade`, a frame object
+  // the test constructed), its window created; null when that failed.
+  TMainFrame* MakeFrame(TMainFrame* unmade = nullptr);
   // Deletes the frame with its windows and the wave device, as the editor
   // does at its end.
   void DeleteFrame();

@@ -102,6 +102,24 @@ TEST_F(StatusBarTest, TextsGoToTheirPanesAndHighIndexesToTheMessageArea)
   EXPECT_EQ(bar->GetPaneText(4), "");
 }
 
+// Other programs read the bar through its window text: the panes and the
+// message area, separated by tabs, cut to the caller's buffer.
+TEST_F(StatusBarTest, WindowTextJoinsThePanesWithTabs)
+{
+  bar->SetPaneText(0, "File: TONE.WAV");
+  bar->SetPaneText(2, "1000 Samples");
+  bar->SetPaneText(5, "Help");
+  const std::string expected = "File: TONE.WAV\t \t1000 Samples\t \t \tHelp";
+  EXPECT_EQ(SendMessage(bar->HWindow, WM_GETTEXTLENGTH, 0, 0),
+            static_cast<LRESULT>(expected.size()));
+  char text[64] = "";
+  EXPECT_EQ(GetWindowText(bar->HWindow, text, sizeof text), static_cast<int>(expected.size()));
+  EXPECT_EQ(std::string(text), expected);
+  char cut[6] = "xxxxx";
+  EXPECT_EQ(SendMessage(bar->HWindow, WM_GETTEXT, sizeof cut, reinterpret_cast<LPARAM>(cut)), 5);
+  EXPECT_STREQ(cut, "File:");
+}
+
 TEST_F(StatusBarTest, TakesAtMostTenPanes)
 {
   for (int i = 5; i < 10; ++i) EXPECT_TRUE(bar->AddPane(10, "x", kBlack)) << "pane " << i;

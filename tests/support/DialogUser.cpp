@@ -11,6 +11,7 @@ namespace {
 
 struct Search {
   const std::string* caption;
+  DWORD process;
   HWND found;
 };
 
@@ -19,7 +20,7 @@ BOOL CALLBACK MatchDialog(HWND window, LPARAM lParam)
   auto& search = *reinterpret_cast<Search*>(lParam);
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
-  if (process == GetCurrentProcessId() && IsWindowVisible(window) && IsWindowEnabled(window) &&
+  if (process == search.process && IsWindowVisible(window) && IsWindowEnabled(window) &&
       TextOf(window) == *search.caption) {
     search.found = window;
     return FALSE;
@@ -60,9 +61,9 @@ void PostKey(HWND target, UINT message, UINT key, LPARAM flags)
 
 }  // namespace
 
-HWND WaitForDialog(const std::string& caption, DWORD timeoutMs)
+HWND WaitForDialog(const std::string& caption, DWORD timeoutMs, DWORD processId)
 {
-  Search search{&caption, nullptr};
+  Search search{&caption, processId ? processId : GetCurrentProcessId(), nullptr};
   PumpUntil(
       [&] {
         EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
@@ -114,6 +115,26 @@ bool PressDialogButton(HWND dialog, int id)
   if (!button || !IsWindowEnabled(button))
     return false;
   return PostMessage(button, BM_CLICK, 0, 0) != FALSE;
+}
+
+// The name field is the dialog's only visible edit control, on its own or
+// inside the name combo box.
+bool ChooseFileName(HWND fileDialog, const std::string& path)
+{
+  HWND field = nullptr;
+  EnumChildWindows(
+      fileDialog,
+      [](HWND child, LPARAM found) {
+        if (!IsWindowVisible(child) || lstrcmpi(ClassOf(child).c_str(), "Edit") != 0)
+          return TRUE;
+        *reinterpret_cast<HWND*>(found) = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&field));
+  if (!field)
+    return false;
+  SendMessage(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+  return PressDialogButton(fileDialog, IDOK);
 }
 
 void PressDialogKey(HWND dialog, UINT key)

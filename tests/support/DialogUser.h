@@ -21,10 +21,10 @@
 
 namespace vornel::test {
 
-// The first visible and enabled top-level window of this process with the
-// caption (an owner disabled by its modal dialog is passed over) that
-// appears within `timeoutMs`, or nullptr.
-HWND WaitForDialog(const std::string& caption, DWORD timeoutMs = 10000);
+// The first visible and enabled top-level window of the process (this one
+// unless named) with the caption (an owner disabled by its modal dialog is
+// passed over) that appears within `timeoutMs`, or nullptr.
+HWND WaitForDialog(const std::string& caption, DWORD timeoutMs = 10000, DWORD processId = 0);
 
 std::string TextOf(HWND window);
 
@@ -39,6 +39,10 @@ std::vector<int> DialogButtons(HWND dialog);
 // Clicks the button as a user would (BM_CLICK, handled by the dialog's own
 // thread); false when the dialog has no such enabled button.
 bool PressDialogButton(HWND dialog, int id);
+
+// Types `path` into the name field of a common Open or Save As dialog and
+// presses its OK button; false when the dialog has no name field.
+bool ChooseFileName(HWND fileDialog, const std::string& path);
 
 // Presses and releases a key on the control that has the focus in the
 // dialog's thread, through the dialog's message loop (so Enter, Escape and

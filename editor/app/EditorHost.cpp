@@ -1,0 +1,33 @@
+#include "EditorHost.h"
+
+#include "Bwcc.h"
+#include "FileDialogs.h"
+#include "ProgramDevice.h"
+#include "WaveDevice.h"
+#include "owl/Window.h"
+
+void TEditorHost::ShowMessage(const char* text)
+{
+  BwccMessageBox(Frame.HWindow, text, "Vornel", MB_ICONEXCLAMATION | MB_OK);
+}
+
+// The dialog starts in the current directory and offers a Help button,
+// which nothing answers.
+bool TEditorHost::AskSaveName(std::string& path)
+{
+  char filter[kFileNameSize];
+  if (!LoadFileFilter(Frame.GetModule(), filter))
+    return false;
+  const FileDialogSetup setup{Frame.HWindow, filter, 0, "", OFN_OVERWRITEPROMPT | OFN_SHOWHELP};
+  return ChooseSavePath(setup, path);
+}
+
+int TEditorHost::PlayBuffer(WaveBuffer& buffer)
+{
+  return WaveDevice ? WaveDevice->Play(&buffer) : kNoOutputDevice;
+}
+
+int TEditorHost::RecordBuffer(WaveBuffer& buffer)
+{
+  return WaveDevice ? WaveDevice->Record(&buffer) : kNoInputDevice;
+}

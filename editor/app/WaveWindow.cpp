@@ -1,0 +1,163 @@
+#include "WaveWindow.h"
+
+#include <algorithm>
+#include <string>
+
+#include "MainFrame.h"
+#include "ProgramDevice.h"
+#include "ResourceIds.h"
+#include "SaveChangesDialog.h"
+#include "WaveDevice.h"
+#include "owl/Application.h"
+
+namespace {
+
+// Every wave window opens at least this far from the client's top left.
+constexpr int kMinX = 100;
+constexpr int kMinY = 50;
+
+}  // namespace
+
+TWaveWindow::TWaveWindow(TMainFrame* frame, const char* title, const WaveBuffer* newFile)
+    : TWindow(frame, title)
+{
+  // The default position (CW_USEDEFAULT, 0) lies above and left of the
+  // minimum, so every window opens there; the size stays the default.
+  Attr.X = std::max(Attr.X, kMinX);
+  Attr.Y = std::max(Attr.Y, kMinY);
+
+  Document = std::make_unique<TWaveDocument>(frame->Host);
+  Samples = std::make_unique<TSampleArray>(*Document->GetBuffer(), Document->GetSampleStorage());
+  // Until the first paint fits the view to the client area, it takes the
+  // window's creation position and size.
+  ViewRect = RECT{Attr.X, Attr.Y, Attr.W, Attr.H};
+  View = new TWaveBox(this, ViewRect, Document.get(), true);
+
+  if (newFile) {
+    WaveBuffer& buffer = *Document->GetBuffer();
+    *buffer.Format = *newFile->Format;
+    buffer.Header->dwUser = 0;
+    buffer.Header->dwFlags = 0;
+    buffer.Header->dwLoops = 0;
+    Document->Load(nullptr);
+  }
+}
+
+TWaveWindow::~TWaveWindow()
+{
+  if (WaveDevice)
+    WaveDevice->ReleaseData(Document->GetBuffer());
+}
+
+void TWaveWindow::GetWindowClass(WNDCLASS& windowClass)
+{
+  TWindow::GetWindowClass(windowClass);
+  windowClass.style |= CS_SAVEBITS | CS_HREDRAW | CS_VREDRAW;
+  windowClass.hIcon = LoadIcon(GetModule(), MAKEINTRESOURCE(IDI_WAVE_WINDOW));
+  windowClass.hCursor = LoadCursor(nullptr, IDC_IBEAM);
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+}
+
+// The focus makes the MDI client activate the new window at once, so that
+// the frame's active window is this one from here on.
+void TWaveWindow::SetupWindow()
+{
+  TWindow::SetupWindow();
+  SetFocus(HWindow);
+  SetCaption("Untitled");
+  Ready = 1;
+  Frame().ActiveWindowChanged();
+}
+
+void TWaveWindow::Paint(HDC /*dc*/, PAINTSTRUCT& /*paintInfo*/)
+{
+  GetClientRect(HWindow, &ViewRect);
+  MoveWindow(View->HWindow, ViewRect.left, ViewRect.top, ViewRect.right - ViewRect.left,
+             ViewRect.bottom - ViewRect.top, TRUE);
+}
+
+void TWaveWindow::ActivationResponse(bool active, bool iconic)
+{
+  TWindow::ActivationResponse(active, iconic);
+  if (active && Ready)
+    Frame().ActiveWindowChanged();
+  View->ActivationResponse(active, iconic);
+}
+
+void TWaveWindow::HandleMessage(TMessage& msg)
+{
+  if (msg.Message == WM_WAVEBLOCK) {
+    WMWaveBlock(*reinterpret_cast<const MarkedBlock*>(msg.LParam));
+    return;
+  }
+  TWindow::HandleMessage(msg);
+}
+
+// The view reports the block the mouse marked; the frame zooms the caption
+// and enables the block's Edit commands.
+void TWaveWindow::WMWaveBlock(const MarkedBlock& block)
+{
+  Document->SetMarkedBlock(block);
+  Frame().ActiveWindowChanged();
+}
+
+void TWaveWindow::DocumentChanged()
+{
+  Modified = 1;
+  if (Ready)
+    Frame().ActiveWindowChanged();
+  InvalidateRect(View->HWindow, nullptr, TRUE);
+  UpdateWindow(View->HWindow);
+}
+
+bool TWaveWindow::LoadFile(const char* path)
+{
+  if (!Document->Load(path)) {
+    Frame().WaveWindowClosed();
+    ShutDownWindow();
+    return false;
+  }
+  SetCaption(path);
+  Samples = std::make_unique<TSampleArray>(*Document->GetBuffer(), Document->GetSampleStorage());
+  DocumentChanged();
+  Modified = 0;
+  return true;
+}
+
+// A new name (Save As, or the name an untitled document asked for) shows
+// at once in the caption and the file pane, even if the save failed.
+int TWaveWindow::SaveFile(const char* path)
+{
+  const int result = Document->Save(path);
+  if (result == 1)
+    Modified = 0;
+  if (Ready)
+    Frame().ActiveWindowChanged();
+  return result;
+}
+
+// A save that does not succeed (a write error, or a name dialog cancelled)
+// keeps the window open, so the work is not lost.
+bool TWaveWindow::CanClose()
+{
+  if (Modified) {
+    const std::string& name = Document->GetName();
+    const std::string fileName = name.substr(name.find_last_of('\\') + 1);
+    switch (GetApplication()->ExecDialog(new TSaveChangesDialog(this, fileName.c_str()))) {
+      case IDCANCEL:
+        return false;
+      case IDYES:
+        if (Document->Save() != 1)
+          return false;
+        Modified = 0;
+        break;
+    }
+  }
+  Frame().WaveWindowClosed();
+  return true;
+}
+
+TMainFrame& TWaveWindow::Frame() const
+{
+  return static_cast<TMainFrame&>(*Parent);
+}
