@@ -13,6 +13,7 @@
 #include "DialogUser.h"
 #include "FileDialogs.h"
 #include "FilesTesting.h"
+#include "ResourceIds.h"
 #include "VocBytes.h"
 
 namespace filestest {
@@ -144,7 +145,8 @@ TEST_F(FileCommandsTest, SaveQuestionAnsweredWithCancelNoAndYes)
   CloseAnswering(window, IDCANCEL, &texts, &buttons);
   EXPECT_EQ(texts, (std::vector<std::string>{"The File:", "Contains unsaved work.",
                                              "Do you wish to Save?", "Untitled"}));
-  EXPECT_EQ(buttons, (std::vector<int>{IDYES, IDNO, IDCANCEL}));
+  // The picture above, then Yes, No and Cancel.
+  EXPECT_EQ(buttons, (std::vector<int>{IDC_SAVE_PICTURE, IDYES, IDNO, IDCANCEL}));
   ASSERT_EQ(WaveWindows(), std::vector<TWaveWindow*>{window});
   EXPECT_TRUE(window->IsModified());
   EXPECT_EQ(window->GetDocument()->GetBuffer()->SampleCount, 500u);
@@ -245,9 +247,10 @@ TEST_F(FileCommandsTest, SaveAsWritesUnderTheNewNameAndShowsIt)
   EXPECT_EQ(Caption(window->HWindow), "COPY.VOC");
   EXPECT_EQ(Pane(0), "File: COPY.VOC");
 
+  // Read back as a VOC file: the 800 samples.
   TWaveWindow* copy = OpenFile(UpperCasePath(path));
   ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->GetDocument()->GetBuffer()->SampleCount, 800u);
+  EXPECT_EQ(copy->GetDocument()->GetBuffer()->Header->dwBufferLength, 800u);
 }
 
 TEST_F(FileCommandsTest, SaveWritesUnderTheFilesNameAndClearsTheChange)

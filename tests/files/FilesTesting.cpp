@@ -2,6 +2,7 @@
 
 #include "CommandIds.h"
 #include "ResourceIds.h"
+#include "WinWait.h"
 
 namespace filestest {
 
@@ -10,8 +11,16 @@ RecordingFrame* FilesTest::MakeShownFrame()
   recording = new RecordingFrame("Vornel", MAKEINTRESOURCE(IDM_NO_FILE), settingsFile.c_str());
   if (!MakeFrame(recording))
     return recording = nullptr;
+  // Without a settings file the frame starts at its smallest; a user would
+  // make it larger before opening files.
+  MoveWindow(frame->HWindow, 0, 0, 800, 600, TRUE);
   frame->Show(SW_SHOWNORMAL);
-  UpdateWindow(frame->HWindow);
+  // The frame lays its panes out on a posted message, as it does at start-up.
+  vornel::test::PumpUntil([this] {
+    RECT client;
+    GetClientRect(frame->ClientWnd->HWindow, &client);
+    return client.bottom > 300;
+  });
   return recording;
 }
 
@@ -28,6 +37,8 @@ TWaveWindow* FilesTest::OpenFile(const std::string& path)
   TWaveWindow* window = frame->OpenWaveWindow(nullptr);
   if (!window || !window->LoadFile(path.c_str()))
     return nullptr;
+  // Painted, as the message loop paints it before the user can click.
+  UpdateWindow(window->HWindow);
   return window;
 }
 

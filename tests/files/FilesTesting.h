@@ -32,8 +32,8 @@ class FilesTest : public apptest::FrameTest {
   // A wave file in the test's folder: `samples` samples (a ramp) at `rate`;
   // returns its path.
   std::string WriteWave(const char* name, uint32_t samples, uint32_t rate = 11025);
-  // Opens the file in a new wave window as File Open does after its dialog;
-  // null when the load failed and the window went away.
+  // Opens the file in a new wave window as File Open does after its dialog,
+  // and paints it; null when the load failed and the window went away.
   TWaveWindow* OpenFile(const std::string& path);
   // The frame's wave windows, in creation order.
   std::vector<TWaveWindow*> WaveWindows() const;

@@ -155,8 +155,9 @@ TEST_F(WaveWindowTest, FailedLoadShowsTheMessageAndLeavesNoWindow)
        vornel::test::Chunk("data", Bytes(100, 128))}));
   const Bytes noData =
       vornel::test::Riff(vornel::test::Chunk("fmt ", vornel::test::MonoFmt()));
-  Bytes badVoc = vornel::test::MonoVoc(Bytes(100, 128));
-  badVoc[0] = 'X';
+  // A first block of a type the editor does not decode.
+  Bytes packedVoc = vornel::test::MonoVoc(Bytes(100, 128));
+  packedVoc[26] = 8;
   const struct {
     const char* name;
     const Bytes* bytes;  // null: no such file
@@ -167,7 +168,7 @@ TEST_F(WaveWindowTest, FailedLoadShowsTheMessageAndLeavesNoWindow)
        "The file is recorded in stereo. This version of Vornel cannot process stereo files."},
       {"NODATA.WAV", &noData, "Error - The file contains no waveform data."},
       {"MISSING.VOC", nullptr, "Unable to open the VOC file."},
-      {"BAD.VOC", &badVoc, "Unable to decode information in Creative VOC File."},
+      {"PACKED.VOC", &packedVoc, "Unable to decode information in Creative VOC File."},
   };
   TWaveWindow* kept = OpenFile(WriteWave("KEPT.WAV", 100));
   ASSERT_NE(kept, nullptr);

@@ -15,24 +15,32 @@ struct Search {
   HWND found;
 };
 
-BOOL CALLBACK MatchDialog(HWND window, LPARAM lParam)
-{
-  auto& search = *reinterpret_cast<Search*>(lParam);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  if (process == search.process && IsWindowVisible(window) && IsWindowEnabled(window) &&
-      TextOf(window) == *search.caption) {
-    search.found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 std::string ClassOf(HWND window)
 {
   char name[64] = "";
   GetClassName(window, name, sizeof name);
   return name;
+}
+
+// The system's dialog class or the kit's; a main window with the same
+// caption is passed over.
+bool IsDialog(HWND window)
+{
+  const std::string name = ClassOf(window);
+  return name == "#32770" || lstrcmpi(name.c_str(), "BorDlg") == 0;
+}
+
+BOOL CALLBACK MatchDialog(HWND window, LPARAM lParam)
+{
+  auto& search = *reinterpret_cast<Search*>(lParam);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == search.process && IsDialog(window) && IsWindowVisible(window) &&
+      IsWindowEnabled(window) && TextOf(window) == *search.caption) {
+    search.found = window;
+    return FALSE;
+  }
+  return TRUE;
 }
 
 bool IsStaticText(HWND window)
