@@ -117,6 +117,7 @@ class EditorProcess {
   EditorProcess& operator=(const EditorProcess&) = delete;
 
   bool Started() const { return started_; }
+  DWORD ProcessId() const { return info_.dwProcessId; }
   // Waits (pumping this thread's messages) until the process has ended.
   bool WaitForEnd();
   DWORD ExitCode() const;

@@ -7,14 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Bwcc.h"
 #include "EditorModule.h"
+#include "WindowShot.h"
 
 namespace {
 
@@ -122,46 +121,6 @@ SIZE SizeOf(const RECT& rect)
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// The whole window as drawn now, frame and caption included, written as a
-// 24-bit .bmp into the folder VORNEL_SHOTS names, if it names one.
-void SaveShot(HWND window, const std::string& name)
-{
-  const char* folder = std::getenv("VORNEL_SHOTS");
-  if (!folder)
-    return;
-  RECT rect;
-  GetWindowRect(window, &rect);
-  const int width = rect.right - rect.left;
-  const int height = rect.bottom - rect.top;
-  HDC dc = GetWindowDC(window);
-  HDC memory = CreateCompatibleDC(dc);
-  HBITMAP copy = CreateCompatibleBitmap(dc, width, height);
-  HGDIOBJ old = SelectObject(memory, copy);
-  BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
-  SelectObject(memory, old);
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof header;
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = 24;
-  const int stride = (width * 3 + 3) / 4 * 4;
-  std::vector<char> bits(static_cast<size_t>(stride) * height);
-  GetDIBits(memory, copy, 0, height, bits.data(), reinterpret_cast<BITMAPINFO*>(&header),
-            DIB_RGB_COLORS);
-  DeleteObject(copy);
-  DeleteDC(memory);
-  ReleaseDC(window, dc);
-  BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof header;
-  file.bfSize = file.bfOffBits + static_cast<DWORD>(bits.size());
-  std::ofstream out(std::string(folder) + "/" + name + ".bmp", std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof file);
-  out.write(reinterpret_cast<const char*>(&header), sizeof header);
-  out.write(bits.data(), static_cast<std::streamsize>(bits.size()));
-}
-
 class DialogLookTest : public testing::Test {
  protected:
   void SetUp() override
@@ -175,7 +134,7 @@ TEST_F(DialogLookTest, SplashPictureFillsItsButtonInsideTheGroup)
 {
   DialogRun run;
   run.inspect = [](HWND dialog) {
-    SaveShot(dialog, "dialog-103");
+    vornel::test::SaveWindowShot(dialog, "dialog-103");
     const RECT picture = ChildRect(GetDlgItem(dialog, 503));
     const RECT group = ChildRect(GetDlgItem(dialog, 101));
     EXPECT_EQ(SizeOf(picture).cx, 200);
@@ -197,7 +156,7 @@ TEST_F(DialogLookTest, NewFileFormatControlsSitInTheirGroups)
     CheckDlgButton(dialog, 106, BST_CHECKED);
   };
   run.inspect = [](HWND dialog) {
-    SaveShot(dialog, "dialog-104");
+    vornel::test::SaveWindowShot(dialog, "dialog-104");
     const struct {
       int control;
       int group;
@@ -234,7 +193,7 @@ TEST_F(DialogLookTest, SaveChangesLeavesRoomForTheFileName)
     SendMessage(name, WM_SETFONT, SendMessage(dialog, WM_GETFONT, 0, 0), 0);
   };
   run.inspect = [](HWND dialog) {
-    SaveShot(dialog, "dialog-110");
+    vornel::test::SaveWindowShot(dialog, "dialog-110");
     HWND group = nullptr;
     for (HWND child : Children(dialog)) {
       if (ClassOf(child) == kBorShadeClass)

@@ -1,0 +1,216 @@
+// The editor as a user meets it: VN2.EXE started as its own program and
+// driven through its menu commands, the common file dialogs and the mouse,
+// with what it shows read from its windows and what it writes read back.
+// With VORNEL_SHOTS set to a folder, the frame is saved there as pictures.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "CommandIds.h"
+#include "DialogUser.h"
+#include "FrameTesting.h"
+#include "TempDir.h"
+#include "WinWait.h"
+#include "WindowShot.h"
+
+namespace {
+
+using apptest::EditorProcess;
+using apptest::SettingsFileGuard;
+using apptest::TestHost;
+using vornel::test::ChooseFileName;
+using vornel::test::PumpUntil;
+using vornel::test::WaitForDialog;
+
+// The sound file sox made for this test when it was built, beside the test.
+std::string SoxTone()
+{
+  char path[MAX_PATH];
+  GetModuleFileName(nullptr, path, MAX_PATH);
+  return (std::filesystem::path(path).parent_path() / "SOXTONE.WAV").string();
+}
+
+std::string TextOf(HWND window)
+{
+  char text[512] = "";
+  SendMessage(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+// The editor's frame and the windows in it, seen from outside its process.
+class Editor {
+ public:
+  // Starts VN2.EXE with a settings file that gives the frame a size and
+  // File Open `folder` as its directory.
+  Editor(const SettingsFileGuard& settings, const std::string& folder)
+  {
+    const char* file = settings.Path().c_str();
+    WritePrivateProfileString("Vornel", "MainW", "800", file);
+    WritePrivateProfileString("Vornel", "MainH", "600", file);
+    WritePrivateProfileString("Vornel", "LastDir", (folder + "\\").c_str(), file);
+    process_ = std::make_unique<EditorProcess>();
+    frame = vornel::test::WaitForTopWindow(apptest::kFrameClass, "Vornel");
+    client = FindWindowEx(frame, nullptr, "MDICLIENT", nullptr);
+    statusBar = FindWindowEx(frame, nullptr, "VNStatusBar", nullptr);
+  }
+
+  EditorProcess& Process() { return *process_; }
+
+  void Command(int id) { PostMessage(frame, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+  // Answers the file dialog that `command` shows with `name`.
+  bool ChooseFile(int command, const char* caption, const std::string& name)
+  {
+    Command(command);
+    HWND dialog = WaitForDialog(caption, 10000, process_->ProcessId());
+    return dialog && ChooseFileName(dialog, name);
+  }
+
+  // The wave window with the caption, once it shows; or null.
+  HWND WaitForWaveWindow(const std::string& caption)
+  {
+    HWND found = nullptr;
+    PumpUntil([&] {
+      found = FindWindowEx(client, nullptr, "VNMDIChild", nullptr);
+      return found && TextOf(found) == caption;
+    });
+    return found && TextOf(found) == caption ? found : nullptr;
+  }
+
+  bool WaitForNoWaveWindow()
+  {
+    return PumpUntil([&] { return !FindWindowEx(client, nullptr, "VNMDIChild", nullptr); });
+  }
+
+  // The five status panes, tab-separated, as the status bar reports them.
+  std::string StatusPanes()
+  {
+    const std::string text = TextOf(statusBar);
+    size_t end = 0;
+    for (int i = 0; i < 5 && end != std::string::npos; ++i) end = text.find('\t', end + (i > 0));
+    return text.substr(0, end);
+  }
+
+  HWND frame = nullptr;
+  HWND client = nullptr;
+  HWND statusBar = nullptr;
+
+ private:
+  std::unique_ptr<EditorProcess> process_;
+};
+
+// Marks the stretch between the x positions in the window's view with the
+// mouse.
+void DragInView(HWND waveWindow, int x1, int x2)
+{
+  HWND view = FindWindowEx(waveWindow, nullptr, "VNWaveBox", nullptr);
+  PostMessage(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x1, 40));
+  PostMessage(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x2, 40));
+  PostMessage(view, WM_LBUTTONUP, 0, MAKELPARAM(x2, 40));
+}
+
+// A document read by the editor's own code, to compare with what the
+// editor shows and writes.
+struct ReadBack {
+  explicit ReadBack(const std::string& path) { loaded = document.Load(path.c_str()) == 1; }
+  std::string Samples()
+  {
+    const WAVEHDR& header = *document.GetBuffer()->Header;
+    return std::string(header.lpData, header.dwBufferLength);
+  }
+  std::string StatusPanes()
+  {
+    const WaveBuffer& buffer = *document.GetBuffer();
+    return "File: " + document.GetTitle() + "\t8 Bit\t" + std::to_string(buffer.SampleCount) +
+           " Samples\tMono\t" + std::to_string(document.GetSampleRate()) + " Hz";
+  }
+
+  TestHost host;
+  TWaveDocument document{host};
+  bool loaded = false;
+};
+
+// Open a WAV file made by sox, mark a block, save it as a VOC file under a
+// new name, close it, open the VOC file again: the same samples.
+TEST(EndToEndTest, OpenMarkSaveAsVocAndReopen)
+{
+  vornel::test::TempDir folder;
+  const std::string wave = folder.File("SOXTONE.WAV");
+  ASSERT_TRUE(std::filesystem::copy_file(SoxTone(), wave));
+  ReadBack original(wave);
+  ASSERT_TRUE(original.loaded);
+
+  SettingsFileGuard settings;
+  Editor editor(settings, folder.File(""));
+  ASSERT_NE(editor.frame, nullptr);
+  ASSERT_NE(editor.statusBar, nullptr);
+
+  ASSERT_TRUE(editor.ChooseFile(CM_FILE_OPEN, "Open", "SOXTONE.WAV"));
+  HWND window = editor.WaitForWaveWindow("SOXTONE.WAV");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(editor.StatusPanes(), original.StatusPanes());
+  EXPECT_EQ(editor.StatusPanes().rfind("File: SOXTONE.WAV\t8 Bit\t", 0), 0u);
+
+  DragInView(window, 60, 200);
+  EXPECT_NE(editor.WaitForWaveWindow("SOXTONE.WAV - Zoomed"), nullptr);
+  vornel::test::SaveWindowShot(editor.frame, "editor-zoomed");
+
+  ASSERT_TRUE(editor.ChooseFile(CM_FILE_SAVE_AS, "Save As", "COPY.VOC"));
+  EXPECT_NE(editor.WaitForWaveWindow("COPY.VOC - Zoomed"), nullptr);
+  const std::string voc = folder.File("COPY.VOC");
+  ASSERT_TRUE(std::filesystem::exists(voc));
+
+  // Saved, so it closes without the question.
+  PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+  ASSERT_TRUE(editor.WaitForNoWaveWindow());
+  EXPECT_EQ(WaitForDialog("Vornel", 300, editor.Process().ProcessId()), nullptr);
+  EXPECT_EQ(editor.StatusPanes(), " \t \t \t \t ");
+
+  ASSERT_TRUE(editor.ChooseFile(CM_FILE_OPEN, "Open", "COPY.VOC"));
+  ASSERT_NE(editor.WaitForWaveWindow("COPY.VOC"), nullptr);
+  ReadBack copy(voc);
+  ASSERT_TRUE(copy.loaded);
+  EXPECT_EQ(copy.Samples(), original.Samples());
+  EXPECT_EQ(editor.StatusPanes(), copy.StatusPanes());
+
+  editor.Command(CM_FILE_EXIT);
+  ASSERT_TRUE(editor.Process().WaitForEnd());
+  EXPECT_EQ(editor.Process().ExitCode(), 0u);
+}
+
+// Two files open, one of them zoomed on a block: the other keeps its whole
+// file, the overview strip shows the active file's block inverted.
+TEST(EndToEndTest, TwoFilesOpenOneZoomed)
+{
+  vornel::test::TempDir folder;
+  ASSERT_TRUE(std::filesystem::copy_file(SoxTone(), folder.File("SOXTONE.WAV")));
+  ASSERT_TRUE(std::filesystem::copy_file(SoxTone(), folder.File("SECOND.WAV")));
+  SettingsFileGuard settings;
+  Editor editor(settings, folder.File(""));
+  ASSERT_NE(editor.frame, nullptr);
+
+  ASSERT_TRUE(editor.ChooseFile(CM_FILE_OPEN, "Open", "SOXTONE.WAV"));
+  HWND first = editor.WaitForWaveWindow("SOXTONE.WAV");
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(editor.ChooseFile(CM_FILE_OPEN, "Open", "SECOND.WAV"));
+  HWND second = editor.WaitForWaveWindow("SECOND.WAV");
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  // Both open at the same place; Window | Cascade shows them side by side.
+  editor.Command(CM_WINDOW_CASCADE);
+
+  DragInView(second, 150, 350);
+  EXPECT_NE(editor.WaitForWaveWindow("SECOND.WAV - Zoomed"), nullptr);
+  EXPECT_EQ(TextOf(first), "SOXTONE.WAV");
+  vornel::test::SaveWindowShot(editor.frame, "editor-two-files");
+
+  editor.Command(CM_FILE_EXIT);
+  ASSERT_TRUE(editor.Process().WaitForEnd());
+  EXPECT_EQ(editor.Process().ExitCode(), 0u);
+}
+
+}  // namespace
