@@ -15,6 +15,7 @@
 #include "FilesTesting.h"
 #include "ResourceIds.h"
 #include "VocBytes.h"
+#include "WindowShot.h"
 
 namespace filestest {
 namespace {
@@ -33,7 +34,10 @@ class FileCommandsTest : public FilesTest {
   // File New with the format dialog's choices confirmed.
   TWaveWindow* NewFile()
   {
-    DialogUser user("New File - Set Format", [](HWND dialog) { PressDialogButton(dialog, IDOK); });
+    DialogUser user("New File - Set Format", [](HWND dialog) {
+      vornel::test::SaveWindowShot(dialog, "new-format");
+      PressDialogButton(dialog, IDOK);
+    });
     Command(CM_FILE_NEW);
     EXPECT_TRUE(user.Finished());
     const std::vector<TWaveWindow*> windows = WaveWindows();
@@ -54,6 +58,7 @@ class FileCommandsTest : public FilesTest {
                       std::vector<int>* buttons = nullptr)
   {
     DialogUser user("Vornel", [&](HWND dialog) {
+      vornel::test::SaveWindowShot(dialog, "save-changes");
       if (texts)
         *texts = DialogTexts(dialog);
       if (buttons)

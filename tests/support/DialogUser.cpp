@@ -22,12 +22,10 @@ std::string ClassOf(HWND window)
   return name;
 }
 
-// The system's dialog class or the kit's; a main window with the same
-// caption is passed over.
+// A main window with the same caption has a menu bar; dialogs have none.
 bool IsDialog(HWND window)
 {
-  const std::string name = ClassOf(window);
-  return name == "#32770" || lstrcmpi(name.c_str(), "BorDlg") == 0;
+  return GetMenu(window) == nullptr;
 }
 
 BOOL CALLBACK MatchDialog(HWND window, LPARAM lParam)

@@ -21,10 +21,10 @@
 
 namespace vornel::test {
 
-// The first visible and enabled dialog (of the system's or the kit's dialog
-// class) of the process (this one unless named) with the caption that
-// appears within `timeoutMs`, or nullptr. An owner disabled by its modal
-// dialog and a main window with the same caption are passed over.
+// The first visible and enabled dialog of the process (this one unless
+// named) with the caption that appears within `timeoutMs`, or nullptr. An
+// owner disabled by its modal dialog and a main window (one with a menu
+// bar) with the same caption are passed over.
 HWND WaitForDialog(const std::string& caption, DWORD timeoutMs = 10000, DWORD processId = 0);
 
 std::string TextOf(HWND window);
