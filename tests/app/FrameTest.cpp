@@ -319,8 +319,6 @@ TEST_F(FrameWindowTest, WindowCommandsArrangeTheWaveWindows)
 TEST_F(FrameWindowTest, CommandsOfFeaturesNotYetThereDoNothing)
 {
   const int commands[] = {
-      CM_FILE_NEW,
-      CM_FILE_OPEN,
       CM_FILE_SAVE,
       CM_FILE_SAVE_AS,
       CM_EDIT_CUT,
