@@ -11,6 +11,8 @@ void SaveWindowShot(HWND window, const std::string& name)
   const char* folder = std::getenv("VORNEL_SHOTS");
   if (!folder)
     return;
+  // A window that has just appeared may not have painted all of itself.
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   RECT rect;
   GetWindowRect(window, &rect);
   const int width = rect.right - rect.left;
