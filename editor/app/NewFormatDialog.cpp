@@ -22,7 +22,7 @@ TNewFormatDialog::TNewFormatDialog(TWindowsObject* parent, NewFormatRecord& reco
   new TBRadioButton(this, IDC_16_BIT);
   new TBRadioButton(this, IDC_MONO);
   new TBRadioButton(this, IDC_STEREO);
-  rateBox_ = new TComboBox(this, IDC_RATE, kRateTextLen);
+  RateBox = new TComboBox(this, IDC_RATE, kRateTextLen);
   TransferBuffer = &record;
 }
 
@@ -31,7 +31,7 @@ TNewFormatDialog::TNewFormatDialog(TWindowsObject* parent, NewFormatRecord& reco
 void TNewFormatDialog::Ok(TMessage& msg)
 {
   char text[kRateTextLen] = "";
-  GetWindowText(rateBox_->HWindow, text, sizeof text);
+  GetWindowText(RateBox->HWindow, text, sizeof text);
   const long rate = std::strtol(text, nullptr, 10);
   if (rate < kLowestRate || rate > kHighestRate) {
     BwccMessageBox(HWindow, kRateRefused, "Vornel", MB_ICONEXCLAMATION | MB_OK);

@@ -21,7 +21,7 @@ class TNewFormatDialog : public TCenteredDialog {
   void Ok(TMessage& msg) override;
 
  private:
-  TComboBox* rateBox_;
+  TComboBox* RateBox;  // the sampling rates
 };
 
 // The format of a new file as the record chooses it: PCM, 8 or 16 bits,

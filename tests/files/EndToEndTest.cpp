@@ -104,10 +104,14 @@ class Editor {
 };
 
 // Marks the stretch between the x positions in the window's view with the
-// mouse.
+// mouse, once the view is drawn over the window (a user sees it first).
 void DragInView(HWND waveWindow, int x1, int x2)
 {
   HWND view = FindWindowEx(waveWindow, nullptr, "VNWaveBox", nullptr);
+  ASSERT_TRUE(PumpUntil([&] {
+    RECT client;
+    return GetClientRect(view, &client) && client.right > x2 && client.bottom > 40;
+  }));
   PostMessage(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x1, 40));
   PostMessage(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x2, 40));
   PostMessage(view, WM_LBUTTONUP, 0, MAKELPARAM(x2, 40));
