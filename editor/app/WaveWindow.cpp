@@ -141,8 +141,7 @@ int TWaveWindow::SaveFile(const char* path)
 bool TWaveWindow::CanClose()
 {
   if (Modified) {
-    const std::string& name = Document->GetName();
-    const std::string fileName = name.substr(name.find_last_of('\\') + 1);
+    const std::string fileName = Document->GetTitle();
     switch (GetApplication()->ExecDialog(new TSaveChangesDialog(this, fileName.c_str()))) {
       case IDCANCEL:
         return false;
