@@ -11,7 +11,7 @@
 #include "MainApp.h"
 #include "FrameTesting.h"
 #include "ProgramDevice.h"
-#include "ScriptedDriver.h"
+#include "ScriptedProgramDevice.h"
 #include "WaveDevice.h"
 #include "CommandIds.h"
 #include "ResourceIds.h"
@@ -382,16 +382,7 @@ TEST_F(FrameWindowTest, PauseItemIsCheckedWhilePlaybackIsPaused)
   TestWaveWindow* window = OpenWaveWindow();
   ASSERT_NE(window, nullptr);
   // The frame's device again, over a driver that plays without sound.
-  vornel::test::ScriptedDriver driver;
-  struct DeviceEnd {
-    ~DeviceEnd()  // the device goes before the driver it uses
-    {
-      delete WaveDevice;
-      WaveDevice = nullptr;
-    }
-  } deviceEnd;
-  delete WaveDevice;
-  WaveDevice = new TWaveDevice(driver, frame->ClientWnd->HWindow);
+  ScriptedProgramDevice device(frame->ClientWnd->HWindow);
   ASSERT_EQ(WaveDevice->Play(window->Document.GetBuffer()), 1);
   HMENU menu = GetMenu(frame->HWindow);
 

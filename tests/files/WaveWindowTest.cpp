@@ -5,10 +5,8 @@
 #include "CommandIds.h"
 #include "DialogUser.h"
 #include "FilesTesting.h"
-#include "ProgramDevice.h"
-#include "ScriptedDriver.h"
+#include "ScriptedProgramDevice.h"
 #include "VocBytes.h"
-#include "WaveDevice.h"
 
 namespace filestest {
 namespace {
@@ -205,16 +203,7 @@ TEST_F(WaveWindowTest, ClosingAPlayingWindowStopsThePlaybackFirst)
 {
   TWaveWindow* window = OpenFile(WriteWave("TONE.WAV", 1000));
   ASSERT_NE(window, nullptr);
-  vornel::test::ScriptedDriver driver;
-  struct DeviceEnd {
-    ~DeviceEnd()  // the device goes before the driver it uses
-    {
-      delete WaveDevice;
-      WaveDevice = nullptr;
-    }
-  } deviceEnd;
-  delete WaveDevice;
-  WaveDevice = new TWaveDevice(driver, frame->ClientWnd->HWindow);
+  apptest::ScriptedProgramDevice device(frame->ClientWnd->HWindow);
   ASSERT_EQ(window->GetDocument()->Play(), 1);
   ASSERT_TRUE(WaveDevice->GetState() & WD_PLAYING);
 
@@ -222,7 +211,7 @@ TEST_F(WaveWindowTest, ClosingAPlayingWindowStopsThePlaybackFirst)
   EXPECT_TRUE(WaveWindows().empty());
   EXPECT_EQ(WaveDevice->GetState() & WD_PLAYING, 0);
   EXPECT_EQ(WaveDevice->GetCurrentData(), nullptr);
-  EXPECT_EQ(driver.OpenHandles(), 0u);
+  EXPECT_EQ(device.driver.OpenHandles(), 0u);
 }
 
 }  // namespace

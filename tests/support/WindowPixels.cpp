@@ -33,13 +33,16 @@ COLORREF Lookup(const std::vector<COLORREF>& pixels, int width, int height, int 
 
 }  // namespace
 
-WindowPixels::WindowPixels(HWND window)
+WindowPixels::WindowPixels(HWND window, Area area)
 {
-  RECT client;
-  GetClientRect(window, &client);
-  width_ = client.right;
-  height_ = client.bottom;
-  HDC dc = GetDC(window);
+  RECT rect;
+  if (area == Area::Client)
+    GetClientRect(window, &rect);
+  else
+    GetWindowRect(window, &rect);
+  width_ = rect.right - rect.left;
+  height_ = rect.bottom - rect.top;
+  HDC dc = area == Area::Client ? GetDC(window) : GetWindowDC(window);
   HDC memory = CreateCompatibleDC(dc);
   HBITMAP copy = CreateCompatibleBitmap(dc, width_, height_);
   HGDIOBJ old = SelectObject(memory, copy);

@@ -9,8 +9,12 @@ namespace vornel::test {
 
 class WindowPixels {
  public:
-  // Copies the window's client area as it is drawn now.
-  explicit WindowPixels(HWND window);
+  // What of the window is copied: its client area, or all of it with frame
+  // and caption.
+  enum class Area { Client, Whole };
+
+  // Copies the window's area as it is drawn now.
+  explicit WindowPixels(HWND window, Area area = Area::Client);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

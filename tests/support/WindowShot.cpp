@@ -4,6 +4,8 @@
 #include <fstream>
 #include <vector>
 
+#include "WindowPixels.h"
+
 namespace vornel::test {
 
 void SaveWindowShot(HWND window, const std::string& name)
@@ -13,29 +15,28 @@ void SaveWindowShot(HWND window, const std::string& name)
     return;
   // A window that has just appeared may not have painted all of itself.
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  RECT rect;
-  GetWindowRect(window, &rect);
-  const int width = rect.right - rect.left;
-  const int height = rect.bottom - rect.top;
-  HDC dc = GetWindowDC(window);
-  HDC memory = CreateCompatibleDC(dc);
-  HBITMAP copy = CreateCompatibleBitmap(dc, width, height);
-  HGDIOBJ old = SelectObject(memory, copy);
-  BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
-  SelectObject(memory, old);
+  const WindowPixels pixels(window, WindowPixels::Area::Whole);
+  const int width = pixels.Width();
+  const int height = pixels.Height();
+
+  // Rows from the bottom up, blue-green-red, each padded to 4 bytes.
+  const int stride = (width * 3 + 3) / 4 * 4;
+  std::vector<char> bits(static_cast<size_t>(stride) * height);
+  for (int y = 0; y < height; ++y) {
+    char* row = bits.data() + static_cast<size_t>(height - 1 - y) * stride;
+    for (int x = 0; x < width; ++x) {
+      const COLORREF colour = pixels.At(x, y);
+      row[3 * x] = static_cast<char>(GetBValue(colour));
+      row[3 * x + 1] = static_cast<char>(GetGValue(colour));
+      row[3 * x + 2] = static_cast<char>(GetRValue(colour));
+    }
+  }
   BITMAPINFOHEADER header{};
   header.biSize = sizeof header;
   header.biWidth = width;
   header.biHeight = height;
   header.biPlanes = 1;
   header.biBitCount = 24;
-  const int stride = (width * 3 + 3) / 4 * 4;
-  std::vector<char> bits(static_cast<size_t>(stride) * height);
-  GetDIBits(memory, copy, 0, height, bits.data(), reinterpret_cast<BITMAPINFO*>(&header),
-            DIB_RGB_COLORS);
-  DeleteObject(copy);
-  DeleteDC(memory);
-  ReleaseDC(window, dc);
   BITMAPFILEHEADER file{};
   file.bfType = 0x4D42;
   file.bfOffBits = sizeof file + sizeof header;
