@@ -2,7 +2,6 @@
 
 #include "Bwcc.h"
 #include "FileDialogs.h"
-#include "ProgramDevice.h"
 #include "WaveDevice.h"
 #include "owl/Window.h"
 
@@ -24,10 +23,10 @@ bool TEditorHost::AskSaveName(std::string& path)
 
 int TEditorHost::PlayBuffer(WaveBuffer& buffer)
 {
-  return WaveDevice ? WaveDevice->Play(&buffer) : kNoOutputDevice;
+  return Device ? Device->Play(&buffer) : kNoOutputDevice;
 }
 
 int TEditorHost::RecordBuffer(WaveBuffer& buffer)
 {
-  return WaveDevice ? WaveDevice->Record(&buffer) : kNoInputDevice;
+  return Device ? Device->Record(&buffer) : kNoInputDevice;
 }

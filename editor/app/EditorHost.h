@@ -3,15 +3,22 @@
 // Save As dialog, and play and record go to the program's one wave device.
 #pragma once
 
+#include <memory>
+
 #include "DocumentHost.h"
 
 class TWindowsObject;
+class TWaveDevice;
 
 class TEditorHost : public DocumentHost {
  public:
   // `frame` owns the message boxes and the name dialog; its module holds
-  // the file type list.
-  explicit TEditorHost(TWindowsObject& frame) : Frame(frame) {}
+  // the file type list. `device` is the frame's wave device, null until the
+  // frame is set up.
+  TEditorHost(TWindowsObject& frame, const std::unique_ptr<TWaveDevice>& device)
+      : Frame(frame), Device(device)
+  {
+  }
 
   void ShowMessage(const char* text) override;
   // Without the file type list the answer is a cancel, without a message.
@@ -21,4 +28,5 @@ class TEditorHost : public DocumentHost {
 
  private:
   TWindowsObject& Frame;
+  const std::unique_ptr<TWaveDevice>& Device;
 };

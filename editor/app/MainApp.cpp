@@ -2,12 +2,8 @@
 
 #include "Bwcc.h"
 #include "MainFrame.h"
-#include "ProgramDevice.h"
 #include "ResourceIds.h"
-#include "WaveDevice.h"
 #include "Zeltcc.h"
-
-TWaveDevice* WaveDevice = nullptr;
 
 TMainApp::TMainApp(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int cmdShow)
     : TApplication("Vornel", instance, prevInstance, cmdLine, cmdShow)
@@ -17,8 +13,6 @@ TMainApp::TMainApp(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
 TMainApp::~TMainApp()
 {
   delete MainWindow;
-  delete WaveDevice;
-  WaveDevice = nullptr;
 }
 
 void TMainApp::InitMainWindow()

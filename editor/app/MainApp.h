@@ -1,6 +1,6 @@
 // The editor's application object: binds the two control libraries, makes
-// the frame, loads the accelerators and, at the end, destroys the wave
-// device once every window object is gone.
+// the frame, loads the accelerators and, at the end, deletes the frame with
+// its wave device and every window object.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +10,7 @@
 class TMainApp : public TApplication {
  public:
   TMainApp(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int cmdShow);
-  // Deletes the frame with every window object below it, then the device.
+  // Deletes the frame with every window object below it.
   ~TMainApp() override;
 
   // The kit's and the control library's version calls (so both are loaded

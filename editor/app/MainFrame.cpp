@@ -1,14 +1,19 @@
 #include "MainFrame.h"
 
+#include <string>
+#include <vector>
+
 #include "Bwcc.h"
 #include "CommandIds.h"
+#include "CommandTable.h"
 #include "DocumentTexts.h"
 #include "EditMenuState.h"
+#include "FileCommands.h"
+#include "FileDialogs.h"
 #include "FrameLayout.h"
 #include "MenuHelp.h"
-#include "ProgramDevice.h"
 #include "ResourceIds.h"
-#include "WaveDevice.h"
+#include "WaveWindow.h"
 #include "owl/Application.h"
 
 namespace {
@@ -21,35 +26,31 @@ constexpr int kPaneWidths[kStatusPaneCount] = {145, 35, 100, 40, 55};
 // Any index past the panes addresses the message area.
 constexpr int kMessageArea = kStatusPaneCount;
 
-struct ToolButton {
-  int Button;   // control id, which also picks the pictures
-  int Command;  // the menu command a click sends
-};
-
-constexpr ToolButton kNoFileButtons[] = {
-    {IDC_TOOL_OPEN, CM_FILE_OPEN},
-    {IDC_TOOL_NEW, CM_FILE_NEW},
-};
-
-constexpr ToolButton kFileButtons[] = {
-    {IDC_TOOL_OPEN, CM_FILE_OPEN},
-    {IDC_TOOL_SAVE, CM_FILE_SAVE},
-    {IDC_TOOL_NEW, CM_FILE_NEW},
-    {IDC_TOOL_PLAY, CM_WAVE_PLAY},
-    {IDC_TOOL_PAUSE, CM_WAVE_PAUSE},
-    {IDC_TOOL_STOP, CM_WAVE_STOP},
-    {IDC_TOOL_CONTROLLER, CM_WAVE_CONTROLLER},
-};
-
 // WM_MENUSELECT's flags when the menu was closed.
 constexpr UINT kMenuClosed = 0xFFFF;
 
 constexpr char kSettingsFailed[] = "Unable to access or create VORNEL.INI";
 
+// DragQueryFile's index that asks for the number of files.
+constexpr UINT kCountFiles = 0xFFFFFFFF;
+
+// The tool bar slot of a command in the bar without files or with files open.
+uint8_t ToolSlot(const CommandRow& row, bool filesOpen)
+{
+  return filesOpen ? row.FileSlot : row.NoFileSlot;
+}
+
+void Repaint(HWND window)
+{
+  InvalidateRect(window, nullptr, TRUE);
+  UpdateWindow(window);
+}
+
 }  // namespace
 
-TMainFrame::TMainFrame(const char* title, const char* menuName, const char* settingsFile)
-    : TMDIFrame(title, menuName), SettingsFile(settingsFile)
+TMainFrame::TMainFrame(const char* title, const char* menuName, const char* settingsFile,
+                       WaveDriver& driver)
+    : TMDIFrame(title, menuName), SettingsFile(settingsFile), Driver(driver)
 {
   Splash = new TCenteredDialog(nullptr, IDD_SPLASH);
   if (TApplication* app = GetApplication())
@@ -72,7 +73,9 @@ TMainFrame::TMainFrame(const char* title, const char* menuName, const char* sett
 }
 
 // The clipboard and the rate list live until the frame object goes, so that
-// nothing a command may still reach is freed early.
+// nothing a command may still reach is freed early. The wave device, a
+// member, goes before the window objects: it stops whatever it still plays
+// or records while the documents exist.
 TMainFrame::~TMainFrame()
 {
   delete Splash;
@@ -97,9 +100,10 @@ void TMainFrame::SetupWindow()
   if (Status != 0)
     return;
 
-  WaveDevice = new TWaveDevice(SystemWaveDriver(), ClientWnd->HWindow);
+  Device = std::make_unique<TWaveDevice>(Driver, ClientWnd->HWindow);
+  Device->SetRecordingFinished([this] { ShowRecordedSamples(); });
   // The New File dialog starts at the fastest rate the output devices play.
-  FillRateList(DialogSettings.RateList, WaveDevice->MaxPlaybackRate());
+  FillRateList(DialogSettings.RateList, Device->MaxPlaybackRate());
 
   InstallToolButtons(false);
   for (int width : kPaneWidths) StatusBar->AddPane(width, " ", RGB(0, 0, 0));
@@ -144,6 +148,9 @@ void TMainFrame::HandleMessage(TMessage& msg)
       return;
     case WM_DROPFILES:
       WMDropFiles(reinterpret_cast<HDROP>(msg.WParam));
+      return;
+    case WM_QUERYENDSESSION:
+      WMQueryEndSession(msg);
       return;
   }
   TMDIFrame::HandleMessage(msg);
@@ -199,83 +206,91 @@ void TMainFrame::WMWaveBlock(const MarkedBlock& block)
   if (!document)
     return;
   document->SetMarkedBlock(block);
-  InvalidateRect(window->HWindow, nullptr, TRUE);
-  UpdateWindow(window->HWindow);
+  Repaint(window->HWindow);
   SetEditMenuState(document->GetMarkedBlock()->Marked ? kEditBlock : kEditNoBlock);
   ShowCaption(*document);
 }
 
+// Only files dropped as ".WAV" or ".VOC" names open; the others are refused
+// one by one. Dropping on the minimised frame with no file open restores it
+// first.
+void TMainFrame::WMDropFiles(HDROP drop)
+{
+  const UINT count = DragQueryFile(drop, kCountFiles, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    std::vector<char> path(DragQueryFile(drop, i, nullptr, 0) + 1);
+    DragQueryFile(drop, i, path.data(), static_cast<UINT>(path.size()));
+    const std::string extension = Extension(path.data());
+    if (extension != ".WAV" && extension != ".VOC") {
+      RejectDroppedFile(path.data());
+      continue;
+    }
+    if (IsIconic(HWindow) && OpenWindowCount == 0)
+      ShowWindow(HWindow, SW_SHOWNORMAL);
+    OpenFile(*this, path.data());
+  }
+  DragFinish(drop);
+}
+
+void TMainFrame::RejectDroppedFile(const char* /*path*/)
+{
+  MessageBeep(MB_ICONEXCLAMATION);
+}
+
+// The user logs off or the system shuts down: every wave window is asked as
+// for File Exit and the settings are written before the session may end.
+// The windows stay until it really ends, so they count as open again; if
+// another program stops the ending, the editor goes on as before.
+void TMainFrame::WMQueryEndSession(TMessage& msg)
+{
+  const uint16_t count = OpenWindowCount;
+  if (!AskWaveWindows()) {
+    msg.Result = FALSE;
+    return;
+  }
+  WriteSettings();
+  OpenWindowCount = count;
+  Closing = false;
+  msg.Result = TRUE;
+}
+
 // --- Commands ---------------------------------------------------------------
 
-// Menu items, accelerators and tool bar buttons arrive without a control;
-// a command whose feature the frame does not carry goes on to the default
-// processing, which does nothing with it.
+// Menu items, accelerators and tool bar buttons arrive without a control and
+// run their row's handler; a command without one goes on to the MDI layer,
+// which carries out the Window commands and does nothing with the others.
 void TMainFrame::HandleCommand(int id, TMessage& msg)
 {
   if (msg.Message == WM_COMMAND && msg.LParam == 0) {
-    switch (id) {
-      case CM_FILE_NEW:
-        CmFileNew();
-        return;
-      case CM_FILE_OPEN:
-        CmFileOpen();
-        return;
-      case CM_FILE_SAVE:
-        CmFileSave();
-        return;
-      case CM_FILE_SAVE_AS:
-        CmFileSaveAs();
-        return;
-      case CM_EXIT_NOFILE:
-      case CM_FILE_EXIT:
-        CmExit();
-        return;
-      case CM_WINDOW_CASCADE:
-        ClientWnd->CascadeChildren();
-        return;
-      case CM_WINDOW_TILE:
-        ClientWnd->TileChildren();
-        return;
-      case CM_WINDOW_ARRANGE_ICONS:
-        ClientWnd->ArrangeIcons();
-        return;
-      case CM_WINDOW_CLOSE_ALL:
-        CmCloseAll();
-        return;
+    const CommandRow* row = FindCommand(id);
+    if (row && row->Handler) {
+      row->Handler(*this);
+      return;
     }
   }
   TMDIFrame::HandleCommand(id, msg);
-}
-
-void TMainFrame::CmExit()
-{
-  CloseWindow();
-}
-
-// Every wave window is asked first; only if all agree are they all closed.
-// Windows that agreed have counted themselves out, so a refusal puts the
-// count back.
-void TMainFrame::CmCloseAll()
-{
-  const uint16_t count = OpenWindowCount;
-  if (!CloseChildren())
-    OpenWindowCount = count;
 }
 
 // --- Closing ----------------------------------------------------------------
 
 bool TMainFrame::CanClose()
 {
-  const uint16_t count = OpenWindowCount;
-  Closing = true;
-  if (!TMDIFrame::CanClose()) {
-    OpenWindowCount = count;
-    Closing = false;
+  if (!AskWaveWindows())
     return false;
-  }
   DragAcceptFiles(HWindow, FALSE);
   WriteSettings();
   return true;
+}
+
+bool TMainFrame::AskWaveWindows()
+{
+  const uint16_t count = OpenWindowCount;
+  Closing = true;
+  if (TMDIFrame::CanClose())
+    return true;
+  OpenWindowCount = count;
+  Closing = false;
+  return false;
 }
 
 void TMainFrame::WriteSettings()
@@ -305,11 +320,39 @@ void TMainFrame::WaveWindowClosed()
   ReplaceMenu(IDM_NO_FILE);
   InstallToolButtons(false);
   UpdateStatusTexts();
-  Overview->SetDocument(nullptr);
-  InvalidateRect(Overview->HWindow, nullptr, TRUE);
-  UpdateWindow(Overview->HWindow);
-  if (WaveDevice)
-    WaveDevice->CloseController();
+  ShowOverview(nullptr);
+  if (Device)
+    Device->CloseController();
+}
+
+void TMainFrame::WaveWindowGone(TWaveDocument& document)
+{
+  if (Device)
+    Device->ReleaseData(document.GetBuffer());
+  if (Overview->GetDocument() == &document)
+    ShowOverview(nullptr);
+}
+
+void TMainFrame::ShowOverview(TWaveDocument* document)
+{
+  Overview->SetDocument(document);
+  if (Overview->HWindow)
+    Repaint(Overview->HWindow);
+}
+
+TWaveWindow* TMainFrame::CreateWaveWindow(const WaveBuffer* newFile)
+{
+  WaveWindowOpened();
+  return new TWaveWindow(this, *this, "", newFile);
+}
+
+// The application deletes a window object whose window it could not make.
+TWaveWindow* TMainFrame::OpenWaveWindow(const WaveBuffer* newFile)
+{
+  TWindowsObject* window = GetApplication()->MakeWindow(CreateWaveWindow(newFile));
+  if (!window)
+    WaveWindowClosed();
+  return static_cast<TWaveWindow*>(window);
 }
 
 void TMainFrame::ReplaceMenu(int menuId)
@@ -324,14 +367,19 @@ void TMainFrame::ReplaceMenu(int menuId)
     DestroyMenu(old);
 }
 
+// The buttons of the set, in the order of their slots.
 void TMainFrame::InstallToolButtons(bool filesOpen)
 {
   ToolBar->ClearButtons();
-  if (filesOpen) {
-    for (const ToolButton& button : kFileButtons) ToolBar->AddButton(button.Button, button.Command);
-  } else {
-    for (const ToolButton& button : kNoFileButtons)
-      ToolBar->AddButton(button.Button, button.Command);
+  for (uint8_t slot = 1;; ++slot) {
+    const CommandRow* found = nullptr;
+    for (size_t i = 0; i < kCommandRowCount && !found; ++i) {
+      if (ToolSlot(kCommandRows[i], filesOpen) == slot)
+        found = &kCommandRows[i];
+    }
+    if (!found)
+      return;
+    ToolBar->AddButton(found->ToolButton, found->Id);
   }
 }
 
@@ -353,9 +401,7 @@ void TMainFrame::ActiveWindowChanged()
 {
   UpdateStatusTexts();
   TWaveDocument* document = ActiveDocument();
-  Overview->SetDocument(document);
-  InvalidateRect(Overview->HWindow, nullptr, TRUE);
-  UpdateWindow(Overview->HWindow);
+  ShowOverview(document);
   SetEditMenuState(document && document->GetMarkedBlock()->Marked ? kEditBlock : kEditNoBlock);
   if (document)
     ShowCaption(*document);
@@ -374,14 +420,14 @@ void TMainFrame::SetEditMenuState(int state)
   TWaveDocument* document = ActiveDocument();
   const bool hasSamples = document && document->GetBuffer()->SampleCount != 0;
   HMENU menu = GetMenu(HWindow);
-  for (size_t i = 0; i < kEditMenuItemCount; ++i) {
-    const EditMenuItem& item = kEditMenuItems[i];
-    switch (EditItemChange(item.Rule, state, ClipCount != 0, hasSamples)) {
+  for (size_t i = 0; i < kCommandRowCount; ++i) {
+    const CommandRow& row = kCommandRows[i];
+    switch (EditItemChange(row.Enable, state, ClipCount != 0, hasSamples)) {
       case ItemChange::Enable:
-        EnableMenuItem(menu, item.Command, MF_BYCOMMAND | MF_ENABLED);
+        EnableMenuItem(menu, row.Id, MF_BYCOMMAND | MF_ENABLED);
         break;
       case ItemChange::Gray:
-        EnableMenuItem(menu, item.Command, MF_BYCOMMAND | MF_GRAYED);
+        EnableMenuItem(menu, row.Id, MF_BYCOMMAND | MF_GRAYED);
         break;
       case ItemChange::Keep:
         break;
@@ -403,7 +449,8 @@ void TMainFrame::UpdateStatusTexts()
 void TMainFrame::ShowMenuHelp(HMENU popup, int commandId)
 {
   if (popup) {
-    const int string = PopupHelpString(static_cast<int>(GetMenuItemID(popup, 0)));
+    const CommandRow* first = FindCommand(static_cast<int>(GetMenuItemID(popup, 0)));
+    const int string = first ? first->PopupHelp : 0;
     if (string != 0)
       StatusBar->SetPaneText(kMessageArea, LoadHelpString(GetModule(), string).c_str());
   } else if (commandId == 0) {
@@ -424,15 +471,22 @@ void TMainFrame::SetBusy(bool on)
   SetCursor(LoadCursor(nullptr, IDC_WAIT));
   UpdateWindow(HWindow);
   UpdateWindow(ClientWnd->HWindow);
-  if (TWindowsObject* window = ActiveWaveWindow()) {
-    InvalidateRect(window->HWindow, nullptr, TRUE);
-    UpdateWindow(window->HWindow);
-  }
+  if (TWindowsObject* window = ActiveWaveWindow())
+    Repaint(window->HWindow);
+}
+
+// A recording overwrote samples in place: the active wave window, then the
+// frame, show them at once.
+void TMainFrame::ShowRecordedSamples()
+{
+  if (TWindowsObject* window = ActiveWaveWindow())
+    Repaint(window->HWindow);
+  Repaint(HWindow);
 }
 
 void TMainFrame::UpdatePauseCheck()
 {
-  const bool paused = WaveDevice && (WaveDevice->GetState() & WD_PAUSED);
+  const bool paused = Device && (Device->GetState() & WD_PAUSED);
   CheckMenuItem(GetMenu(HWindow), CM_WAVE_PAUSE,
                 MF_BYCOMMAND | (paused ? MF_CHECKED : MF_UNCHECKED));
 }

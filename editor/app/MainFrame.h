@@ -2,17 +2,19 @@
 // MDI client with one wave window per open file, an overview strip with the
 // active file's whole waveform and a status bar along the bottom.
 //
-// The frame owns the menus and dispatches every command; it swaps its two
-// menus and tool bar sets as the first file opens and the last one closes,
-// keeps the Edit menu in step with the marked block, shows menu help texts
-// in the status bar, keeps the dialogs' last values and the editor's sample
-// clipboard, and reads and writes the settings file.
+// The frame owns the menus and runs every command through the command table;
+// it swaps its two menus and tool bar sets as the first file opens and the
+// last one closes, keeps the Edit menu in step with the marked block, shows
+// menu help texts in the status bar, keeps the dialogs' last values, the
+// editor's sample clipboard and the program's one wave device, and reads and
+// writes the settings file.
 #pragma once
 
 #include <windows.h>
 #include <shellapi.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "CenteredDialog.h"
 #include "DialogSettings.h"
@@ -22,16 +24,21 @@
 #include "StatusBar.h"
 #include "ToolBar.h"
 #include "WaveBox.h"
+#include "WaveDevice.h"
+#include "WaveDriver.h"
+#include "WaveWindowFrame.h"
 #include "owl/Mdi.h"
 
 class TWaveWindow;
 
-class TMainFrame : public TMDIFrame {
+class TMainFrame : public TMDIFrame, public WaveWindowFrame {
  public:
   // Shows the splash dialog at once and reads the placement from the
   // settings file (`settingsFile`, named without a directory in the
-  // program; tests pass a path of their own).
-  TMainFrame(const char* title, const char* menuName, const char* settingsFile = kSettingsFile);
+  // program; tests pass a path of their own). The wave device made at
+  // set-up drives `driver` (the system's, or a test's).
+  TMainFrame(const char* title, const char* menuName, const char* settingsFile = kSettingsFile,
+             WaveDriver& driver = SystemWaveDriver());
   ~TMainFrame() override;
 
   bool CanClose() override;
@@ -48,7 +55,8 @@ class TMainFrame : public TMDIFrame {
   // of that format, with null one that a file will be loaded into. Its
   // window is not made yet.
   virtual TWaveWindow* CreateWaveWindow(const WaveBuffer* newFile);
-  // The same with its window made; null when that failed.
+  // The same with its window made; null when that failed, and the window
+  // counted out again.
   virtual TWaveWindow* OpenWaveWindow(const WaveBuffer* newFile);
 
   // A wave window is being made / has agreed to close or failed to load.
@@ -56,10 +64,13 @@ class TMainFrame : public TMDIFrame {
   // swaps back and blanks the status bar and the strip; not while the frame
   // itself is closing.
   void WaveWindowOpened();
-  void WaveWindowClosed();
+  void WaveWindowClosed() override;
+  // The wave device lets go of the document and the strip stops showing it.
+  void WaveWindowGone(TWaveDocument& document) override;
   // Status texts, overview strip, Edit menu state and caption from the
   // active wave window.
-  void ActiveWindowChanged();
+  void ActiveWindowChanged() override;
+  DocumentHost& GetDocumentHost() override { return Host; }
   // kEditNoBlock or kEditBlock: enables and grays the Edit items.
   void SetEditMenuState(int state);
   void UpdateStatusTexts();
@@ -74,9 +85,11 @@ class TMainFrame : public TMDIFrame {
   // The active wave window and its document, or null.
   TWindowsObject* ActiveWaveWindow();
   TWaveDocument* ActiveDocument();
+  // The program's one wave device; null before set-up.
+  TWaveDevice* GetDevice() { return Device.get(); }
 
-  TEditorHost Host{*this};       // shows the documents' messages, asks their names
-  DialogRecords DialogSettings;  // the dialogs' last values
+  TEditorHost Host{*this, Device};  // shows the documents' messages, asks their names
+  DialogRecords DialogSettings;     // the dialogs' last values
   uint16_t OpenWindowCount = 0;
   TCenteredDialog* Splash = nullptr;  // the start-up picture, until set-up ends
   TToolBar* ToolBar;
@@ -102,20 +115,20 @@ class TMainFrame : public TMDIFrame {
   void WMMenuSelect(TMessage& msg);
   void WMWaveBlock(const MarkedBlock& block);
   void WMDropFiles(HDROP drop);
+  void WMQueryEndSession(TMessage& msg);
 
-  void CmFileNew();
-  void CmFileOpen();
-  void CmFileSave();
-  void CmFileSaveAs();
-  // Opens a file in a new window while the frame's drawing is held.
-  void OpenFile(const char* path);
-  void CmExit();
-  void CmCloseAll();
-
+  // Asks every wave window whether it may close, with the menus kept as
+  // they are; a refusal puts the count of open windows back.
+  bool AskWaveWindows();
   void ReplaceMenu(int menuId);
   void InstallToolButtons(bool filesOpen);
   void ShowCaption(TWaveDocument& document);
+  // The strip shows `document` (or nothing) and is repainted.
+  void ShowOverview(TWaveDocument* document);
+  void ShowRecordedSamples();
   void WriteSettings();
 
   const char* SettingsFile;
+  WaveDriver& Driver;  // what the wave device plays and records through
+  std::unique_ptr<TWaveDevice> Device;
 };

@@ -13,12 +13,8 @@
 
 #include "BevelFrame.h"
 #include "WaveDocument.h"
+#include "WindowMessages.h"
 #include "owl/Window.h"
-
-// Sent by a view to its parent when the mouse button is released after a
-// press: wParam 0, lParam the address of a MarkedBlock (Marked 0 for a click
-// without movement).
-constexpr UINT WM_WAVEBLOCK = WM_USER + 1;
 
 class TWaveBox : public TBWindow {
  public:

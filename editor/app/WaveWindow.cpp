@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "MainFrame.h"
-#include "ProgramDevice.h"
 #include "ResourceIds.h"
 #include "SaveChangesDialog.h"
-#include "WaveDevice.h"
 #include "owl/Application.h"
 
 namespace {
@@ -18,15 +15,16 @@ constexpr int kMinY = 50;
 
 }  // namespace
 
-TWaveWindow::TWaveWindow(TMainFrame* frame, const char* title, const WaveBuffer* newFile)
-    : TWindow(frame, title)
+TWaveWindow::TWaveWindow(TWindowsObject* parent, WaveWindowFrame& frame, const char* title,
+                         const WaveBuffer* newFile)
+    : TWindow(parent, title), Frame(frame)
 {
   // The default position (CW_USEDEFAULT, 0) lies above and left of the
   // minimum, so every window opens there; the size stays the default.
   Attr.X = std::max(Attr.X, kMinX);
   Attr.Y = std::max(Attr.Y, kMinY);
 
-  Document = std::make_unique<TWaveDocument>(frame->Host);
+  Document = std::make_unique<TWaveDocument>(frame.GetDocumentHost());
   Samples = std::make_unique<TSampleArray>(*Document->GetBuffer(), Document->GetSampleStorage());
   // Until the first paint fits the view to the client area, it takes the
   // window's creation position and size.
@@ -43,12 +41,6 @@ TWaveWindow::TWaveWindow(TMainFrame* frame, const char* title, const WaveBuffer*
   }
 }
 
-TWaveWindow::~TWaveWindow()
-{
-  if (WaveDevice)
-    WaveDevice->ReleaseData(Document->GetBuffer());
-}
-
 void TWaveWindow::GetWindowClass(WNDCLASS& windowClass)
 {
   TWindow::GetWindowClass(windowClass);
@@ -59,14 +51,17 @@ void TWaveWindow::GetWindowClass(WNDCLASS& windowClass)
 }
 
 // The focus makes the MDI client activate the new window at once, so that
-// the frame's active window is this one from here on.
+// the frame's active window is this one from here on. A window whose view
+// could not be made is not shown in the frame: it goes again at once.
 void TWaveWindow::SetupWindow()
 {
   TWindow::SetupWindow();
+  if (Status != 0)
+    return;
   SetFocus(HWindow);
   SetCaption("Untitled");
   Ready = 1;
-  Frame().ActiveWindowChanged();
+  Frame.ActiveWindowChanged();
 }
 
 void TWaveWindow::Paint(HDC /*dc*/, PAINTSTRUCT& /*paintInfo*/)
@@ -80,15 +75,21 @@ void TWaveWindow::ActivationResponse(bool active, bool iconic)
 {
   TWindow::ActivationResponse(active, iconic);
   if (active && Ready)
-    Frame().ActiveWindowChanged();
+    Frame.ActiveWindowChanged();
   View->ActivationResponse(active, iconic);
 }
 
+// Before the window goes, the frame lets go of its document: the wave device
+// stops playing or recording it and the overview strip stops showing it.
 void TWaveWindow::HandleMessage(TMessage& msg)
 {
-  if (msg.Message == WM_WAVEBLOCK) {
-    WMWaveBlock(*reinterpret_cast<const MarkedBlock*>(msg.LParam));
-    return;
+  switch (msg.Message) {
+    case WM_WAVEBLOCK:
+      WMWaveBlock(*reinterpret_cast<const MarkedBlock*>(msg.LParam));
+      return;
+    case WM_DESTROY:
+      Frame.WaveWindowGone(*Document);
+      break;
   }
   TWindow::HandleMessage(msg);
 }
@@ -98,14 +99,14 @@ void TWaveWindow::HandleMessage(TMessage& msg)
 void TWaveWindow::WMWaveBlock(const MarkedBlock& block)
 {
   Document->SetMarkedBlock(block);
-  Frame().ActiveWindowChanged();
+  Frame.ActiveWindowChanged();
 }
 
 void TWaveWindow::DocumentChanged()
 {
   Modified = 1;
   if (Ready)
-    Frame().ActiveWindowChanged();
+    Frame.ActiveWindowChanged();
   InvalidateRect(View->HWindow, nullptr, TRUE);
   UpdateWindow(View->HWindow);
 }
@@ -113,7 +114,7 @@ void TWaveWindow::DocumentChanged()
 bool TWaveWindow::LoadFile(const char* path)
 {
   if (!Document->Load(path)) {
-    Frame().WaveWindowClosed();
+    Frame.WaveWindowClosed();
     ShutDownWindow();
     return false;
   }
@@ -132,7 +133,7 @@ int TWaveWindow::SaveFile(const char* path)
   if (result == 1)
     Modified = 0;
   if (Ready)
-    Frame().ActiveWindowChanged();
+    Frame.ActiveWindowChanged();
   return result;
 }
 
@@ -152,11 +153,6 @@ bool TWaveWindow::CanClose()
         break;
     }
   }
-  Frame().WaveWindowClosed();
+  Frame.WaveWindowClosed();
   return true;
-}
-
-TMainFrame& TWaveWindow::Frame() const
-{
-  return static_cast<TMainFrame&>(*Parent);
 }

@@ -15,18 +15,17 @@
 #include "SampleArray.h"
 #include "WaveBox.h"
 #include "WaveDocument.h"
+#include "WaveWindowFrame.h"
 #include "owl/Window.h"
-
-class TMainFrame;
 
 class TWaveWindow : public TWindow, public DocumentWindow {
  public:
-  // A window at (100, 50) in the frame's client. With `newFile` (File New),
-  // the document takes that format and is named "Untitled" with no samples;
-  // with null, a file is loaded into it once the window exists.
-  TWaveWindow(TMainFrame* frame, const char* title, const WaveBuffer* newFile);
-  // Tells the wave device to let go of the document, then frees it.
-  ~TWaveWindow() override;
+  // A window at (100, 50) in the client of `parent`, an MDI frame that
+  // serves it as `frame`. With `newFile` (File New), the document takes that
+  // format and is named "Untitled" with no samples; with null, a file is
+  // loaded into it once the window exists.
+  TWaveWindow(TWindowsObject* parent, WaveWindowFrame& frame, const char* title,
+              const WaveBuffer* newFile);
 
   const char* GetClassName() override { return "VNMDIChild"; }
   void GetWindowClass(WNDCLASS& windowClass) override;
@@ -59,8 +58,9 @@ class TWaveWindow : public TWindow, public DocumentWindow {
   void HandleMessage(TMessage& msg) override;
 
  private:
-  TMainFrame& Frame() const;
   void WMWaveBlock(const MarkedBlock& block);
+
+  WaveWindowFrame& Frame;
 
   std::unique_ptr<TWaveDocument> Document;
   TWaveBox* View;  // a child window object, deleted with this window's object

@@ -1,7 +1,5 @@
 #include "WaveDevice.h"
 
-#include <initializer_list>
-
 namespace {
 
 constexpr UINT_PTR kPollTimer = 1;
@@ -28,15 +26,51 @@ bool IsDone(const WAVEHDR* header)
   return (header->dwFlags & WHDR_DONE) != 0;
 }
 
+// Play's code for the result of opening the output device; `started` when
+// it opened. Errors the table does not name pass as started and show up at
+// the next driver call.
+int OutputOpenResult(MMRESULT result, int started)
+{
+  switch (result) {
+    case MMSYSERR_BADDEVICEID:
+      return kPlayNoDevice;
+    case MMSYSERR_ALLOCATED:
+    case MMSYSERR_NOMEM:
+      return kPlayDeviceBusy;
+    case WAVERR_BADFORMAT:
+      return kPlayBadFormat;
+    default:
+      return started;
+  }
+}
+
+// Record's code for the result of opening the input device, likewise.
+int InputOpenResult(MMRESULT result)
+{
+  switch (result) {
+    case MMSYSERR_BADDEVICEID:
+    case MMSYSERR_NOMEM:
+      return kRecordNoDevice;
+    case MMSYSERR_ALLOCATED:
+      return kRecordDeviceBusy;
+    case MMSYSERR_NODRIVER:
+      return kRecordNoDriver;
+    case WAVERR_BADFORMAT:
+      return kRecordBadFormat;
+    default:
+      return kRecordStarted;
+  }
+}
+
 }  // namespace
 
 TWaveDevice::TWaveDevice(WaveDriver& driver, HWND client)
-    : Driver(driver), Client(client), MediaWindow(*this, client)
+    : Driver(driver), MediaWindow(*this, client)
 {
 }
 
-// A recording is reset and its device released here without the redraw of
-// FinishRecording: the windows it would repaint may already be gone.
+// A recording is reset and its device released here without telling the
+// program, whose windows may already be gone.
 TWaveDevice::~TWaveDevice()
 {
   if (State & WD_PLAYING)
@@ -73,27 +107,24 @@ int TWaveDevice::Play(WaveBuffer* buffer)
   return opened;
 }
 
-// Opens OutDevice for PlayBuffer's format without any callback. Errors the
-// table does not name pass as started and show up at the next driver call.
+// Opens OutDevice for PlayBuffer's format without any callback. A
+// synchronous driver opens only when allowed to be one; that second open
+// can fail like the first.
 int TWaveDevice::OpenOutput()
 {
   const PCMWAVEFORMAT* format = PlayBuffer->Format;
-  switch (Driver.OutOpen(&OutHandle, OutDevice, format, 0)) {
-    case MMSYSERR_BADDEVICEID:
-      return kPlayNoDevice;
-    case MMSYSERR_ALLOCATED:
-    case MMSYSERR_NOMEM:
-      return kPlayDeviceBusy;
-    case WAVERR_BADFORMAT:
-      return kPlayBadFormat;
-    case WAVERR_SYNC:
-      Driver.OutOpen(&OutHandle, OutDevice, format, WAVE_ALLOWSYNC);
-      OutSync = 1;
-      return kPlayStartedSync;
-    default:
+  const MMRESULT result = Driver.OutOpen(&OutHandle, OutDevice, format, 0);
+  if (result != WAVERR_SYNC) {
+    const int opened = OutputOpenResult(result, kPlayStarted);
+    if (opened == kPlayStarted)
       OutSync = 0;
-      return kPlayStarted;
+    return opened;
   }
+  const int opened = OutputOpenResult(Driver.OutOpen(&OutHandle, OutDevice, format, WAVE_ALLOWSYNC),
+                                      kPlayStartedSync);
+  if (opened == kPlayStartedSync)
+    OutSync = 1;
+  return opened;
 }
 
 int TWaveDevice::Record(WaveBuffer* buffer)
@@ -123,24 +154,17 @@ int TWaveDevice::Record(WaveBuffer* buffer)
 int TWaveDevice::OpenInput()
 {
   const PCMWAVEFORMAT* format = RecordBuffer->Format;
-  switch (Driver.InOpen(&InHandle, InDevice, format, 0)) {
-    case MMSYSERR_BADDEVICEID:
-    case MMSYSERR_NOMEM:
-      return kRecordNoDevice;
-    case MMSYSERR_ALLOCATED:
-      return kRecordDeviceBusy;
-    case MMSYSERR_NODRIVER:
-      return kRecordNoDriver;
-    case WAVERR_BADFORMAT:
-      return kRecordBadFormat;
-    case WAVERR_SYNC:
-      Driver.InOpen(&InHandle, InDevice, format, WAVE_ALLOWSYNC);
-      InSync = 1;
-      return kRecordStarted;
-    default:
+  const MMRESULT result = Driver.InOpen(&InHandle, InDevice, format, 0);
+  if (result != WAVERR_SYNC) {
+    const int opened = InputOpenResult(result);
+    if (opened == kRecordStarted)
       InSync = 0;
-      return kRecordStarted;
+    return opened;
   }
+  const int opened = InputOpenResult(Driver.InOpen(&InHandle, InDevice, format, WAVE_ALLOWSYNC));
+  if (opened == kRecordStarted)
+    InSync = 1;
+  return opened;
 }
 
 bool TWaveDevice::StartInput(WAVEHDR* header)
@@ -198,7 +222,8 @@ void TWaveDevice::FinishRecording()
   if (!(State & WD_RECORDING))
     return;
   EndRecording();
-  RedrawRecording();
+  if (RecordingFinished)
+    RecordingFinished();
 }
 
 void TWaveDevice::EndRecording()
@@ -220,20 +245,6 @@ void TWaveDevice::ReleaseInput()
   if (IsPrepared(RecordBuffer->Header))
     Driver.InUnprepareHeader(InHandle, RecordBuffer->Header);
   Driver.InClose(InHandle);
-}
-
-// The recorded samples appear: the frame's active wave window, then the
-// frame, are repainted at once.
-void TWaveDevice::RedrawRecording()
-{
-  const HWND active = reinterpret_cast<HWND>(SendMessage(Client, WM_MDIGETACTIVE, 0, 0));
-  const HWND frame = GetParent(Client);
-  for (HWND window : {active, frame}) {
-    if (window != nullptr) {
-      InvalidateRect(window, nullptr, TRUE);
-      UpdateWindow(window);
-    }
-  }
 }
 
 int TWaveDevice::TogglePause()

@@ -11,6 +11,7 @@
 #include <mmsystem.h>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "MediaControllerLink.h"
@@ -22,26 +23,26 @@
 // WD_RECORDING; finishing one clears its bits and sets WD_IDLE. Callers
 // test against WD_PLAYING | WD_RECORDING (6) for "busy".
 constexpr uint16_t WD_IDLE = 1;
-constexpr uint16_t WD_PLAYING = 2;    // also while paused
+constexpr uint16_t WD_PLAYING = 2;  // also while paused
 constexpr uint16_t WD_RECORDING = 4;
-constexpr uint16_t WD_PAUSED = 8;     // playback paused
-constexpr uint16_t WD_RECPAUSED = 16; // never set; cleared when a recording finishes
+constexpr uint16_t WD_PAUSED = 8;      // playback paused
+constexpr uint16_t WD_RECPAUSED = 16;  // never set; cleared when a recording finishes
 
 // Results of Play.
 constexpr int kPlayStarted = 1;
-constexpr int kPlayStartedSync = 2;   // on a synchronous output driver
+constexpr int kPlayStartedSync = 2;  // on a synchronous output driver
 constexpr int kPlayWriteRefused = 3;
-constexpr int kPlayNotPrepared = 4;   // no buffer, or the header could not be prepared
-constexpr int kPlayNoDevice = 5;      // bad device number: also when no device is installed
-constexpr int kPlayDeviceBusy = 6;    // allocated, out of memory, or a playback that will not stop
+constexpr int kPlayNotPrepared = 4;  // no buffer, or the header could not be prepared
+constexpr int kPlayNoDevice = 5;     // bad device number: also when no device is installed
+constexpr int kPlayDeviceBusy = 6;   // allocated, out of memory, or a playback that will not stop
 constexpr int kPlayBadFormat = 7;
 
 // Results of Record.
-constexpr int kRecordStarted = 1;     // also on a synchronous input driver
+constexpr int kRecordStarted = 1;  // also on a synchronous input driver
 constexpr int kRecordStartFailed = 10;
-constexpr int kRecordNoDevice = 11;   // no buffer, no samples, bad device number, out of memory
+constexpr int kRecordNoDevice = 11;  // no buffer, no samples, bad device number, out of memory
 constexpr int kRecordNoDriver = 12;
-constexpr int kRecordDeviceBusy = 13; // allocated, or an activity that will not stop
+constexpr int kRecordDeviceBusy = 13;  // allocated, or an activity that will not stop
 constexpr int kRecordBadFormat = 14;
 
 // The media controller's transfer record, one word per control in creation
@@ -115,6 +116,13 @@ class TWaveDevice {
   // or 44100.
   uint32_t MaxPlaybackRate();
 
+  // Called when a recording has finished (filled its buffer or stopped), so
+  // that the program shows the recorded samples.
+  void SetRecordingFinished(std::function<void()> finished)
+  {
+    RecordingFinished = std::move(finished);
+  }
+
   // How OpenController creates the media controller; without a factory it
   // creates nothing.
   void SetControllerFactory(MediaControllerFactory factory) { MakeController = std::move(factory); }
@@ -140,16 +148,14 @@ class TWaveDevice {
   void ReleaseInput();
   void StartTimers();
   void StopTimers();
-  void RedrawRecording();
 
   WaveDriver& Driver;
-  HWND Client;                    // the frame's MDI client: parent of the media window
-  HWAVEOUT OutHandle = nullptr;   // meaningful while WD_PLAYING
-  HWAVEIN InHandle = nullptr;     // meaningful while WD_RECORDING
+  HWAVEOUT OutHandle = nullptr;  // meaningful while WD_PLAYING
+  HWAVEIN InHandle = nullptr;    // meaningful while WD_RECORDING
   uint16_t InDevice = 0;
   uint16_t OutDevice = 0;
-  uint16_t InSync = 0;            // 1: the last input open needed WAVE_ALLOWSYNC
-  uint16_t OutSync = 0;           // the same for output
+  uint16_t InSync = 0;                 // 1: the last input open needed WAVE_ALLOWSYNC
+  uint16_t OutSync = 0;                // the same for output
   WaveBuffer* RecordBuffer = nullptr;  // last given to Record
   WaveBuffer* PlayBuffer = nullptr;    // last given to Play
   uint16_t State = WD_IDLE;
@@ -157,6 +163,7 @@ class TWaveDevice {
   MediaControllerLink* Controller = nullptr;  // valid while ControllerOpen
   uint16_t ControllerOpen = 0;
   MediaControllerFactory MakeController;
+  std::function<void()> RecordingFinished;
   // Capability records of the queries, kept for the run.
   WAVEINCAPSA InNameCaps{};
   WAVEOUTCAPSA OutNameCaps{};

@@ -4,17 +4,20 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "FrameLayout.h"
-#include "MainApp.h"
-#include "FrameTesting.h"
-#include "ProgramDevice.h"
-#include "ScriptedProgramDevice.h"
-#include "WaveDevice.h"
 #include "CommandIds.h"
+#include "FrameLayout.h"
+#include "FrameSettings.h"
+#include "FrameTesting.h"
+#include "MainApp.h"
 #include "ResourceIds.h"
+#include "WaveBytes.h"
+#include "WaveDevice.h"
 #include "WindowPixels.h"
 
 namespace apptest {
@@ -92,7 +95,7 @@ TEST_F(FrameWindowTest, StartsWithTheNoFileSetAndBlankPanes)
   EXPECT_NE(frame->ClipData, nullptr);
   EXPECT_EQ(frame->Overview->GetDocument(), nullptr);
   EXPECT_TRUE(GetWindowLong(frame->HWindow, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
-  EXPECT_NE(WaveDevice, nullptr);
+  EXPECT_NE(frame->GetDevice(), nullptr);
 }
 
 TEST_F(FrameWindowTest, FirstFileInSwapsMenuAndToolBarAndLastOutSwapsBack)
@@ -378,56 +381,152 @@ TEST_F(FrameWindowTest, BusyShowsTheWaitCursorAndThenTheArrow)
 
 TEST_F(FrameWindowTest, PauseItemIsCheckedWhilePlaybackIsPaused)
 {
-  ASSERT_NE(MakeFrame(), nullptr);
+  ASSERT_NE(MakeScriptedFrame(), nullptr);
   TestWaveWindow* window = OpenWaveWindow();
   ASSERT_NE(window, nullptr);
-  // The frame's device again, over a driver that plays without sound.
-  ScriptedProgramDevice device(frame->ClientWnd->HWindow);
-  ASSERT_EQ(WaveDevice->Play(window->Document.GetBuffer()), 1);
+  TWaveDevice* device = frame->GetDevice();
+  ASSERT_EQ(device->Play(window->Document.GetBuffer()), 1);
   HMENU menu = GetMenu(frame->HWindow);
 
-  ASSERT_EQ(WaveDevice->TogglePause(), 1);
+  ASSERT_EQ(device->TogglePause(), 1);
   frame->UpdatePauseCheck();
   EXPECT_TRUE(GetMenuState(menu, CM_WAVE_PAUSE, MF_BYCOMMAND) & MF_CHECKED);
 
-  ASSERT_EQ(WaveDevice->TogglePause(), 1);
+  ASSERT_EQ(device->TogglePause(), 1);
   frame->UpdatePauseCheck();
   EXPECT_FALSE(GetMenuState(menu, CM_WAVE_PAUSE, MF_BYCOMMAND) & MF_CHECKED);
 }
 
-// --- The application -------------------------------------------------------------
+// --- The wave device --------------------------------------------------------------
 
-// A wave window that notes whether the wave device still exists when its
-// object goes.
-class DeviceWatchingWindow : public TestWaveWindow {
+// A wave window that notes in the driver's log when its object, and with it
+// its document, goes.
+class LoggingWaveWindow : public TestWaveWindow {
  public:
-  DeviceWatchingWindow(TMainFrame* frame, bool* deviceAlive)
-      : TestWaveWindow(frame), deviceAlive_(deviceAlive)
+  LoggingWaveWindow(TMainFrame* frame, std::vector<std::string>& log)
+      : TestWaveWindow(frame), log_(log)
   {
   }
-  ~DeviceWatchingWindow() override { *deviceAlive_ = WaveDevice != nullptr; }
+  ~LoggingWaveWindow() override { log_.push_back("document freed"); }
 
  private:
-  bool* deviceAlive_;
+  std::vector<std::string>& log_;
 };
 
-TEST(MainAppTest, MakesTheFrameLoadsAcceleratorsAndDestroysTheDeviceLast)
+TEST_F(FrameWindowTest, DeletedFrameStopsItsDeviceBeforeTheDocumentsGo)
+{
+  ASSERT_NE(MakeScriptedFrame(), nullptr);
+  auto* window =
+      static_cast<TestWaveWindow*>(app.MakeWindow(new LoggingWaveWindow(frame, driver.calls)));
+  ASSERT_NE(window, nullptr);
+  const std::string path = folder.File("TONE.WAV");
+  vornel::test::WriteBytes(path, vornel::test::MonoWave(vornel::test::Ramp(100)));
+  ASSERT_EQ(window->Document.Load(path.c_str()), 1);
+  ASSERT_EQ(frame->GetDevice()->Play(window->Document.GetBuffer()), 1);
+  driver.calls.clear();
+
+  DeleteFrame();
+  EXPECT_EQ(driver.calls, (std::vector<std::string>{"OutReset", "OutUnprepareHeader", "OutClose",
+                                                    "document freed"}));
+  EXPECT_EQ(driver.staleHandleCalls, 0);
+}
+
+TEST_F(FrameWindowTest, ClosedWindowIsLetGoByTheDeviceAndTheStrip)
+{
+  ASSERT_NE(MakeScriptedFrame(), nullptr);
+  TestWaveWindow* window = OpenWaveWindow();
+  ASSERT_NE(window, nullptr);
+  frame->ActiveWindowChanged();
+  ASSERT_EQ(frame->Overview->GetDocument(), &window->Document);
+  ASSERT_EQ(frame->GetDevice()->Play(window->Document.GetBuffer()), 1);
+
+  DestroyWindow(window->HWindow);
+  EXPECT_EQ(frame->GetDevice()->GetState() & WD_PLAYING, 0);
+  EXPECT_EQ(driver.OpenHandles(), 0u);
+  EXPECT_EQ(frame->Overview->GetDocument(), nullptr);
+}
+
+// The frame, counting its paints.
+class PaintCountingFrame : public TMainFrame {
+ public:
+  using TMainFrame::TMainFrame;
+  void Paint(HDC dc, PAINTSTRUCT& paintInfo) override
+  {
+    ++Paints;
+    TMainFrame::Paint(dc, paintInfo);
+  }
+  int Paints = 0;
+};
+
+// A finished recording shows its samples: the active wave window and the
+// frame are repainted at once.
+TEST_F(FrameWindowTest, FinishedRecordingRepaintsTheActiveWindowAndTheFrame)
+{
+  auto* counting =
+      new PaintCountingFrame("Vornel", MAKEINTRESOURCE(IDM_NO_FILE), settingsFile.c_str(), driver);
+  ASSERT_NE(MakeFrame(counting), nullptr);
+  MoveWindow(frame->HWindow, 0, 0, 800, 600, TRUE);
+  frame->Show(SW_SHOWNORMAL);
+  TestWaveWindow* window = OpenWaveWindow();
+  ASSERT_NE(window, nullptr);
+  window->Show(SW_SHOWNORMAL);
+  SendMessage(frame->ClientWnd->HWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window->HWindow),
+              0);
+  ASSERT_EQ(frame->GetDevice()->Record(window->Document.GetBuffer()), 1);
+  UpdateWindow(frame->HWindow);
+  UpdateWindow(window->HWindow);
+  const int framePaints = counting->Paints;
+  const int windowPaints = window->Paints;
+
+  ASSERT_EQ(frame->GetDevice()->StopRecording(), 1);
+  EXPECT_GT(window->Paints, windowPaints) << "the active wave window shows the new samples";
+  EXPECT_GT(counting->Paints, framePaints) << "and the frame";
+}
+
+// --- The end of the session -------------------------------------------------------
+
+TEST_F(FrameWindowTest, EndOfSessionWaitsUntilEveryWindowAgrees)
+{
+  ASSERT_NE(MakeFrame(), nullptr);
+  ASSERT_NE(OpenWaveWindow("ONE.WAV"), nullptr);
+  TestWaveWindow* refusing = OpenWaveWindow("TWO.WAV");
+  ASSERT_NE(refusing, nullptr);
+  refusing->AllowClose = false;
+
+  EXPECT_EQ(SendMessage(frame->HWindow, WM_QUERYENDSESSION, 0, 0), FALSE);
+  EXPECT_EQ(frame->OpenWindowCount, 2);
+  EXPECT_FALSE(frame->Closing);
+  EXPECT_FALSE(std::filesystem::exists(settingsFile)) << "nothing written yet";
+}
+
+TEST_F(FrameWindowTest, EndOfSessionWritesTheSettingsAndKeepsTheWindowsUntilItEnds)
+{
+  ASSERT_NE(MakeFrame(), nullptr);
+  ASSERT_NE(OpenWaveWindow("ONE.WAV"), nullptr);
+  ASSERT_NE(OpenWaveWindow("TWO.WAV"), nullptr);
+
+  EXPECT_EQ(SendMessage(frame->HWindow, WM_QUERYENDSESSION, 0, 0), TRUE);
+  EXPECT_TRUE(std::filesystem::exists(settingsFile));
+  // Another program may still stop the ending: the editor goes on as before.
+  EXPECT_EQ(frame->OpenWindowCount, 2);
+  EXPECT_FALSE(frame->Closing);
+  EXPECT_EQ(frame->MDIChildren().size(), 2u);
+  EXPECT_EQ(MenuBarItems(frame), 8);
+}
+
+// --- The application -------------------------------------------------------------
+
+TEST(MainAppTest, MakesTheFrameWithItsDeviceAndLoadsTheAccelerators)
 {
   SettingsFileGuard settings;
-  bool deviceAliveAtWindowEnd = false;
-  {
-    TMainApp app(GetModuleHandle(nullptr), nullptr, nullptr, SW_SHOWNORMAL);
-    app.InitInstance();
-    ASSERT_EQ(app.Status, 0);
-    auto* frame = dynamic_cast<TMainFrame*>(app.MainWindow);
-    ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(IsWindowVisible(frame->HWindow));
-    EXPECT_NE(app.HAccTable, nullptr);
-    EXPECT_NE(WaveDevice, nullptr);
-    ASSERT_NE(app.MakeWindow(new DeviceWatchingWindow(frame, &deviceAliveAtWindowEnd)), nullptr);
-  }
-  EXPECT_TRUE(deviceAliveAtWindowEnd) << "the device outlives every window object";
-  EXPECT_EQ(WaveDevice, nullptr);
+  TMainApp app(GetModuleHandle(nullptr), nullptr, nullptr, SW_SHOWNORMAL);
+  app.InitInstance();
+  ASSERT_EQ(app.Status, 0);
+  auto* frame = dynamic_cast<TMainFrame*>(app.MainWindow);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(IsWindowVisible(frame->HWindow));
+  EXPECT_NE(app.HAccTable, nullptr);
+  EXPECT_NE(frame->GetDevice(), nullptr);
 }
 
 }  // namespace

@@ -3,97 +3,23 @@
 // frame shows of the active file.
 #include <windows.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "CommandIds.h"
+#include "CommandTable.h"
 #include "DocumentTexts.h"
 #include "EditMenuState.h"
+#include "EditorMenus.h"
 #include "FrameTesting.h"
-#include "CommandIds.h"
 #include "ResourceIds.h"
 #include "WaveBox.h"
 
 namespace apptest {
 namespace {
-
-// One menu item: a command (id and text), a separator (id 0, no text) or
-// a popup (its items).
-struct Item {
-  int id;
-  std::string text;
-};
-
-struct Popup {
-  std::string text;
-  bool rightJustified;  // this popup and the ones after it stand at the right end
-  std::vector<Item> items;
-};
-
-const Item kSeparator{0, ""};
-
-const Popup kFile101{
-    "&File", false, {{24329, "&New"}, {24330, "&Open..."}, kSeparator, {101, "E&xit"}}};
-const Popup kHelp{
-    "&Help", true, {{901, "&Index\tF1"}, {905, "&Using help"}, kSeparator, {999, "&About..."}}};
-
-const std::vector<Popup> kMenu101 = {kFile101, kHelp};
-
-const std::vector<Popup> kMenu102 = {
-    {"&File",
-     false,
-     {{24329, "&New"},
-      {24330, "&Open..."},
-      {24333, "&Save"},
-      {24334, "Save &as..."},
-      kSeparator,
-      {24340, "E&xit"}}},
-    {"&Edit",
-     false,
-     {{24320, "Cu&t\tShift+Del"},
-      {150, "Cut &Unmarked Areas"},
-      {24321, "&Copy\tShift+Ins"},
-      kSeparator,
-      {24322, "&Paste\tCtrl+Ins"},
-      {153, "Paste &Mix"},
-      {154, "P&aste RingMod"},
-      {155, "&Repeat Marked Block"},
-      kSeparator,
-      {156, "Set Marked &Block"},
-      {24324, "C&lear"},
-      {158, "&Select All"}}},
-    {"Wave",
-     false,
-     {{201, "&Play"},
-      {202, "&Record"},
-      {203, "Pau&se"},
-      {204, "&Stop"},
-      kSeparator,
-      {206, "&Media Controller..."}}},
-    {"Effects",
-     false,
-     {{250, "&Reverse"},
-      {251, "&Invert"},
-      {252, "Volume R&amp..."},
-      {253, "&Silence"},
-      {254, "&Echo..."},
-      {255, "&Ring Modulate"}}},
-    {"Tools",
-     false,
-     {{301, "&Sampling Rate..."},
-      {302, "Set &Volume..."},
-      {303, "&Max Volume"},
-      {304, "&Noise Gate..."},
-      {305, "&Quantize..."},
-      kSeparator,
-      {306, "&Add Samples"}}},
-    {"Options", false, {{401, "&Input Device"}, {402, "&Output Device"}}},
-    {"&Window",
-     true,
-     {{24337, "&Cascade"}, {24336, "&Tile"}, {24335, "Arrange &Icons"}, {24338, "Close All"}}},
-    kHelp,
-};
 
 std::string MenuText(HMENU menu, UINT position)
 {
@@ -116,28 +42,27 @@ UINT MenuType(HMENU menu, UINT position)
   return info.fType;
 }
 
-// Compares a menu bar with the expected popups; the right-justified flag
-// counts from the first popup that carries it.
-void ExpectMenu(HMENU bar, const std::vector<Popup>& expected)
+// Compares the frame's menu bar with the expected layout, item by item.
+void ExpectMenu(HMENU bar, const vornel::test::MenuLayout& expected)
 {
-  ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(expected.size()));
+  ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(expected.popups.size()));
   bool right = false;
-  for (UINT p = 0; p < expected.size(); ++p) {
-    const Popup& popup = expected[p];
+  for (UINT p = 0; p < expected.popups.size(); ++p) {
+    const vornel::test::MenuPopup& popup = expected.popups[p];
     right = right || (MenuType(bar, p) & MFT_RIGHTJUSTIFY);
     EXPECT_EQ(MenuText(bar, p), popup.text) << "popup " << p;
-    EXPECT_EQ(right, popup.rightJustified) << popup.text;
+    EXPECT_EQ(right, static_cast<int>(p) >= expected.firstRightAligned) << popup.text;
     HMENU sub = GetSubMenu(bar, p);
     ASSERT_NE(sub, nullptr) << popup.text;
     ASSERT_EQ(GetMenuItemCount(sub), static_cast<int>(popup.items.size())) << popup.text;
     for (UINT i = 0; i < popup.items.size(); ++i) {
-      const Item& item = popup.items[i];
-      if (item.id == 0) {
+      const int id = popup.items[i];
+      if (id == 0) {
         EXPECT_TRUE(MenuType(sub, i) & MFT_SEPARATOR) << popup.text << " item " << i;
         continue;
       }
-      EXPECT_EQ(GetMenuItemID(sub, i), static_cast<UINT>(item.id)) << popup.text << " item " << i;
-      EXPECT_EQ(MenuText(sub, i), item.text) << "command " << item.id;
+      EXPECT_EQ(GetMenuItemID(sub, i), static_cast<UINT>(id)) << popup.text << " item " << i;
+      EXPECT_EQ(MenuText(sub, i), vornel::test::FindCommand(id)->menuText) << "command " << id;
     }
   }
 }
@@ -147,14 +72,14 @@ using MenuTest = FrameTest;
 TEST_F(MenuTest, NoFileMenuHoldsFileAndHelp)
 {
   ASSERT_NE(MakeFrame(), nullptr);
-  ExpectMenu(GetMenu(frame->HWindow), kMenu101);
+  ExpectMenu(GetMenu(frame->HWindow), vornel::test::kMenuWithoutFiles);
 }
 
 TEST_F(MenuTest, FileMenuHoldsEveryCommand)
 {
   ASSERT_NE(MakeFrame(), nullptr);
   ASSERT_NE(OpenWaveWindow(), nullptr);
-  ExpectMenu(GetMenu(frame->HWindow), kMenu102);
+  ExpectMenu(GetMenu(frame->HWindow), vornel::test::kMenuWithFiles);
 }
 
 // --- Accelerators -------------------------------------------------------------
@@ -205,23 +130,24 @@ const AcceleratorCase kAccelerators[] = {
     {"F1", VK_F1, false, false, CM_HELP_INDEX},
 };
 
-TEST_F(MenuTest, AcceleratorTableBindsItsFourKeys)
+// The frame's command table and its menus hold the same commands.
+TEST(CommandTable, HoldsEveryMenuCommandOnce)
 {
-  HACCEL table = LoadAccelerators(GetModuleHandle(nullptr), MAKEINTRESOURCE(IDA_MAIN));
-  ASSERT_NE(table, nullptr);
-  ACCEL entries[8];
-  const int count = CopyAcceleratorTable(table, entries, 8);
-  ASSERT_EQ(count, 4);
-  for (const AcceleratorCase& c : kAccelerators) {
-    const BYTE modifiers = FVIRTKEY | (c.shift ? FSHIFT : 0) | (c.control ? FCONTROL : 0);
-    bool found = false;
-    for (int i = 0; i < count; ++i) {
-      const BYTE flags = entries[i].fVirt & (FVIRTKEY | FSHIFT | FCONTROL | FALT);
-      found =
-          found || (entries[i].key == c.key && flags == modifiers && entries[i].cmd == c.command);
+  std::multiset<int> inMenus;
+  for (const vornel::test::MenuLayout* layout :
+       {&vornel::test::kMenuWithoutFiles, &vornel::test::kMenuWithFiles}) {
+    for (const vornel::test::MenuPopup& popup : layout->popups) {
+      for (int id : popup.items) {
+        if (id != 0)
+          inMenus.insert(id);
+      }
     }
-    EXPECT_TRUE(found) << c.name;
   }
+  std::multiset<int> rows;
+  for (size_t i = 0; i < kCommandRowCount; ++i) rows.insert(kCommandRows[i].Id);
+  // New, Open and the Help items stand in both menus, and once in the table.
+  EXPECT_EQ(std::set<int>(inMenus.begin(), inMenus.end()), std::set<int>(rows.begin(), rows.end()));
+  EXPECT_EQ(std::set<int>(rows.begin(), rows.end()).size(), rows.size()) << "a command twice";
 }
 
 TEST_F(MenuTest, AcceleratorsReachTheFrameWithBothMenus)
@@ -252,64 +178,6 @@ TEST_F(MenuTest, AcceleratorsReachTheFrameWithBothMenus)
 
 // --- Menu help ----------------------------------------------------------------
 
-struct CommandHelp {
-  int id;
-  const char* text;
-};
-
-const CommandHelp kCommandHelp[] = {
-    {24329, "Create a new file"},
-    {24330, "Open an existing file"},
-    {24333, "Save the currently active file"},
-    {24334, "Save the file with a new name"},
-    {101, "Quit Vornel"},
-    {24340, ""},
-    {24320, "Remove marked samples from the waveform"},
-    {150, "Remove all unmarked samples from the waveform"},
-    {24321, "Copy samples to the clipboard"},
-    {24322, "Copy samples from the clipboard"},
-    {153, "Mix in samples from the clipboard"},
-    {154, "Paste samples with Ring Modulation"},
-    {155, "Repeat the marked block of samples"},
-    {156, "Create or modify a marked block"},
-    {24324, "Clear the waveform of a marked block"},
-    {158, "Mark the entire waveform"},
-    {201, "Play the currently active file"},
-    {202, "Record over the currently active file"},
-    {203, "Pause playback or recording"},
-    {204, "Stop playback or recording"},
-    {206, "Open the Media Controller window"},
-    {250, "Reverse the order of samples in the waveform"},
-    {251, "Make each sample the opposite of itself"},
-    {252, "Change volume from one level to another"},
-    {253, "Change all marked samples to silence"},
-    {254, "Add an echo to the waveform"},
-    {255, "Replace with sum and difference of waveform's frequencies"},
-    {301, "Set the sampling rate of the waveform"},
-    {302, "Set the overall volume of the waveform"},
-    {303, "Maximize the volume of the waveform"},
-    {304, "Change all low-volume samples to silence"},
-    {305, "Change the resolution of the waveform"},
-    {306, "Add empty samples to the waveform"},
-    {401, "Select a new recording device"},
-    {402, "Select a new playback device"},
-    {24337, "Cascade the currently open windows"},
-    {24336, "Tile the currently open windows"},
-    {24335, "Arrange all minimzed icons"},
-    {24338, "Close all open files"},
-    {901, "Index of all available Help topics"},
-    {905, "Help with using the Help System"},
-    {999, "Information about Vornel"},
-};
-
-// Popups of menu 102 by position, with their help texts.
-const char* const kPopupHelp[] = {
-    "Open, close, or save waveform data",    "Perform Cut and Paste operations ",
-    "Play or record waveform data",          "Add special effects to the waveform",
-    "Tools for processing waveform data",    "Configure Vornel for your setup",
-    "Manipulate the currently open windows", "Get help on any topic",
-};
-
 class MenuHelpTest : public FrameTest {
  protected:
   void SetUp() override
@@ -330,18 +198,20 @@ class MenuHelpTest : public FrameTest {
 
 TEST_F(MenuHelpTest, ItemShowsTheStringWithItsNumber)
 {
-  for (const CommandHelp& help : kCommandHelp) {
+  for (const vornel::test::Command& command : vornel::test::kCommands) {
     frame->StatusBar->SetPaneText(TStatusBar::kMaxPanes, "before");
-    Select(static_cast<WORD>(help.id), MF_STRING, bar);
-    EXPECT_EQ(MessageArea(), help.text) << "command " << help.id;
+    Select(static_cast<WORD>(command.id), MF_STRING, bar);
+    EXPECT_EQ(MessageArea(), command.helpText ? command.helpText : "") << "command " << command.id;
   }
 }
 
 TEST_F(MenuHelpTest, PopupShowsTheTextChosenByItsFirstItem)
 {
-  for (UINT position = 0; position < 8; ++position) {
+  const std::vector<vornel::test::MenuPopup>& popups = vornel::test::kMenuWithFiles.popups;
+  for (UINT position = 0; position < popups.size(); ++position) {
     Select(static_cast<WORD>(position), MF_POPUP, bar);
-    EXPECT_EQ(MessageArea(), kPopupHelp[position]) << "popup " << position;
+    EXPECT_EQ(MessageArea(), vornel::test::FindPopupHelp(popups[position].items.front())->text)
+        << popups[position].text;
   }
 }
 
@@ -382,6 +252,8 @@ struct RuleCase {
 TEST(EditMenuRules, DecideEachItemFromBlockClipboardAndSamples)
 {
   const RuleCase cases[] = {
+      {EditRule::Always, kEditNoBlock, false, false, ItemChange::Keep},
+      {EditRule::Always, kEditBlock, true, true, ItemChange::Keep},
       {EditRule::NeedsBlock, kEditNoBlock, true, true, ItemChange::Gray},
       {EditRule::NeedsBlock, kEditBlock, false, false, ItemChange::Enable},
       {EditRule::NeedsBlockAndClip, kEditNoBlock, true, true, ItemChange::Gray},
@@ -399,13 +271,18 @@ TEST(EditMenuRules, DecideEachItemFromBlockClipboardAndSamples)
 
 class EditMenuTest : public FrameTest {
  protected:
-  // The Edit items that are gray now.
+  // The items of the whole menu bar that are gray now, in menu order.
   std::vector<int> GrayItems()
   {
     std::vector<int> gray;
-    for (int id : {24320, 150, 24321, 24322, 153, 154, 155, 156, 24324, 158}) {
-      if (GetMenuState(GetMenu(frame->HWindow), id, MF_BYCOMMAND) & MF_GRAYED)
-        gray.push_back(id);
+    HMENU bar = GetMenu(frame->HWindow);
+    for (int p = 0; p < GetMenuItemCount(bar); ++p) {
+      HMENU popup = GetSubMenu(bar, p);
+      for (int i = 0; i < GetMenuItemCount(popup); ++i) {
+        const UINT state = GetMenuState(popup, i, MF_BYPOSITION);
+        if ((state & MF_GRAYED) && !(state & MF_SEPARATOR))
+          gray.push_back(static_cast<int>(GetMenuItemID(popup, i)));
+      }
     }
     return gray;
   }
@@ -417,7 +294,8 @@ TEST_F(EditMenuTest, WithoutABlockOnlySetBlockAndSelectAllStayOn)
   ASSERT_NE(OpenWaveWindow(), nullptr);
   frame->ClipCount = 10;
   frame->SetEditMenuState(kEditNoBlock);
-  EXPECT_EQ(GrayItems(), (std::vector<int>{24320, 150, 24321, 24322, 153, 154, 155, 24324}));
+  EXPECT_EQ(GrayItems(), (std::vector<int>{24320, 150, 24321, 24322, 153, 154, 155, 24324}))
+      << "no item of another menu";
 }
 
 TEST_F(EditMenuTest, WithABlockButAnEmptyClipboardThePasteItemsStayGray)

@@ -1,49 +1,19 @@
 #include "DeviceTesting.h"
 
 #include <algorithm>
-#include <map>
 
 namespace vornel::test {
 
 namespace {
 
 constexpr const char* kFrameClass = "VNAudioTestFrame";
-constexpr const char* kChildClass = "VNAudioTestChild";
-
-std::map<HWND, int>& Paints()
-{
-  static std::map<HWND, int> paints;
-  return paints;
-}
-
-void CountPaint(HWND window)
-{
-  PAINTSTRUCT paint;
-  BeginPaint(window, &paint);
-  EndPaint(window, &paint);
-  ++Paints()[window];
-}
 
 LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-  const HWND client = GetWindow(window, GW_CHILD);
-  if (message == WM_PAINT) {
-    CountPaint(window);
-    return 0;
-  }
-  return DefFrameProc(window, client, message, wParam, lParam);
+  return DefFrameProc(window, GetWindow(window, GW_CHILD), message, wParam, lParam);
 }
 
-LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-  if (message == WM_PAINT) {
-    CountPaint(window);
-    return 0;
-  }
-  return DefMDIChildProc(window, message, wParam, lParam);
-}
-
-void RegisterClasses()
+void RegisterFrameClass()
 {
   HINSTANCE instance = GetModuleHandle(nullptr);
   WNDCLASSA windowClass{};
@@ -55,10 +25,6 @@ void RegisterClasses()
   windowClass.lpfnWndProc = FrameProc;
   windowClass.lpszClassName = kFrameClass;
   RegisterClassA(&windowClass);
-  windowClass.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-  windowClass.lpfnWndProc = ChildProc;
-  windowClass.lpszClassName = kChildClass;
-  RegisterClassA(&windowClass);
 }
 
 }  // namespace
@@ -66,8 +32,7 @@ void RegisterClasses()
 Sound::Sound(uint32_t samples, uint16_t bitsPerSample)
     : block(samples + 2), buffer{&header, &format, 1, samples}
 {
-  for (uint32_t i = 0; i < block.size(); ++i)
-    block[i] = static_cast<char>(i * 7);
+  for (uint32_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 7);
   header.lpData = block.data();
   header.dwBufferLength = samples;
   format.wf.wFormatTag = WAVE_FORMAT_PCM;
@@ -98,39 +63,19 @@ uint8_t* FillDocument(TWaveDocument& doc, const std::vector<uint8_t>& samples)
 
 TestFrame::TestFrame()
 {
-  RegisterClasses();
+  RegisterFrameClass();
   HINSTANCE instance = GetModuleHandle(nullptr);
   frame_ = CreateWindowA(kFrameClass, "Frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 500,
                          400, nullptr, nullptr, instance, nullptr);
   CLIENTCREATESTRUCT clientCreate{nullptr, 1000};
-  client_ = CreateWindowA("MDICLIENT", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0,
-                          500, 300, frame_, nullptr, instance, &clientCreate);
-  MDICREATESTRUCTA childCreate{kChildClass, "Wave", instance, 0, 0, 300, 200, WS_VISIBLE, 0};
-  child_ = reinterpret_cast<HWND>(
-      SendMessage(client_, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&childCreate)));
+  client_ = CreateWindowA("MDICLIENT", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 500,
+                          300, frame_, nullptr, instance, &clientCreate);
   ShowWindow(frame_, SW_SHOWNOACTIVATE);
-  PaintAll();
 }
 
 TestFrame::~TestFrame()
 {
   DestroyWindow(frame_);
-  Paints().clear();
-}
-
-void TestFrame::PaintAll() const
-{
-  RedrawWindow(frame_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
-int TestFrame::FramePaints() const
-{
-  return Paints()[frame_];
-}
-
-int TestFrame::ChildPaints() const
-{
-  return Paints()[child_];
 }
 
 }  // namespace vornel::test

@@ -23,10 +23,10 @@ struct Sound {
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
 
-  std::vector<char> block;                       // samples + 2 bytes
-  alignas(alignof(void*)) WAVEHDR header{};      // lpData = block, dwBufferLength = samples
+  std::vector<char> block;                   // samples + 2 bytes
+  alignas(alignof(void*)) WAVEHDR header{};  // lpData = block, dwBufferLength = samples
   alignas(alignof(uint32_t)) PCMWAVEFORMAT format{};
-  WaveBuffer buffer;                             // over header and format, HasData = 1
+  WaveBuffer buffer;  // over header and format, HasData = 1
 };
 
 // Gives the document `samples` at 8000 Hz, 8-bit mono, as an edit that
@@ -47,8 +47,8 @@ class DeviceHost : public DocumentHost {
   TWaveDevice& device_;
 };
 
-// A shown MDI frame with its client and one MDI child, the active wave
-// window; counts the paints of the frame and of the child.
+// A shown MDI frame with its client, the parent of the device's media
+// window.
 class TestFrame {
  public:
   TestFrame();
@@ -58,16 +58,10 @@ class TestFrame {
 
   HWND Frame() const { return frame_; }
   HWND Client() const { return client_; }
-  HWND Child() const { return child_; }
-  // Paints every window now, so that the counts start from rest.
-  void PaintAll() const;
-  int FramePaints() const;
-  int ChildPaints() const;
 
  private:
   HWND frame_ = nullptr;
   HWND client_ = nullptr;
-  HWND child_ = nullptr;
 };
 
 // The media controller as the device sees it: logs the device's calls into

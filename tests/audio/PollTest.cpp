@@ -88,7 +88,7 @@ TEST_F(PollTest, DoneMessageFinishesPlaybackOnce)
   EXPECT_EQ(driver.staleHandleCalls, 0);
 }
 
-TEST_F(PollTest, ARecordingOverwritesTheSamplesInPlaceAndRepaints)
+TEST_F(PollTest, ARecordingOverwritesTheSamplesInPlaceAndTellsTheProgram)
 {
   constexpr uint32_t kSamples = 600;
   DeviceHost host(device);
@@ -98,15 +98,14 @@ TEST_F(PollTest, ARecordingOverwritesTheSamplesInPlaceAndRepaints)
   WaveBuffer& buffer = *doc.GetBuffer();
   const PCMWAVEFORMAT format = *buffer.Format;
   std::vector<uint8_t> input(kSamples);
-  for (uint32_t i = 0; i < kSamples; ++i)
-    input[i] = static_cast<uint8_t>(128 + (i % 50));
+  for (uint32_t i = 0; i < kSamples; ++i) input[i] = static_cast<uint8_t>(128 + (i % 50));
+
+  int finished = 0;
+  device.SetRecordingFinished([&finished] { ++finished; });
 
   ASSERT_EQ(doc.Record(), kRecordStarted);
   EXPECT_EQ(device.GetCurrentData(), &buffer);
   driver.FinishQueued(input);
-  frame.PaintAll();
-  const int framePaints = frame.FramePaints();
-  const int childPaints = frame.ChildPaints();
   Tick();
 
   EXPECT_EQ(device.GetState(), WD_IDLE);
@@ -117,18 +116,17 @@ TEST_F(PollTest, ARecordingOverwritesTheSamplesInPlaceAndRepaints)
   EXPECT_EQ(buffer.SampleCount, kSamples);
   EXPECT_EQ(buffer.Header->dwBufferLength, kSamples);
   EXPECT_EQ(std::memcmp(buffer.Format, &format, sizeof format), 0);
-  EXPECT_GT(frame.ChildPaints(), childPaints) << "the active wave window shows the new samples";
-  EXPECT_GT(frame.FramePaints(), framePaints) << "and the frame";
+  EXPECT_EQ(finished, 1) << "the program shows the new samples";
 }
 
-TEST_F(PollTest, StoppingARecordingRepaintsToo)
+TEST_F(PollTest, StoppingARecordingTellsTheProgramToo)
 {
+  int finished = 0;
+  device.SetRecordingFinished([&finished] { ++finished; });
   ASSERT_EQ(device.Record(&sound.buffer), kRecordStarted);
-  frame.PaintAll();
-  const int childPaints = frame.ChildPaints();
 
   ASSERT_EQ(device.StopRecording(), 1);
-  EXPECT_GT(frame.ChildPaints(), childPaints);
+  EXPECT_EQ(finished, 1);
 }
 
 // Positions: the driver's sample count folded into the buffer's length in
@@ -144,12 +142,9 @@ struct PositionRow {
 TEST_F(PollTest, PositionsFoldIntoTheBuffer)
 {
   const std::vector<PositionRow> rows = {
-      {"inside the buffer", 8, 1000, 250, 250},
-      {"looped many times", 8, 1000, 123456, 456},
-      {"one whole loop", 8, 1000, 1000, 0},
-      {"past 2^31 samples", 8, 1000, 0xFFFFFFFFu, 295},
-      {"16-bit samples", 16, 1000, 700, 200},
-      {"empty buffer", 8, 0, 5, 0},
+      {"inside the buffer", 8, 1000, 250, 250}, {"looped many times", 8, 1000, 123456, 456},
+      {"one whole loop", 8, 1000, 1000, 0},     {"past 2^31 samples", 8, 1000, 0xFFFFFFFFu, 295},
+      {"16-bit samples", 16, 1000, 700, 200},   {"empty buffer", 8, 0, 5, 0},
       {"fewer than 8 bits", 4, 1000, 250, 0},
   };
   for (const PositionRow& row : rows) {
@@ -285,8 +280,8 @@ TEST_F(PollTest, TheDeviceClosesItsControllerOnDestruction)
     ASSERT_EQ(own.Play(&sound.buffer), kPlayStarted);
     ownDriver.calls.clear();
   }
-  EXPECT_EQ(ownDriver.calls, (Calls{"OutReset", "OutUnprepareHeader", "OutClose", "StopMonitor",
-                                    "ShutDownWindow"}));
+  EXPECT_EQ(ownDriver.calls,
+            (Calls{"OutReset", "OutUnprepareHeader", "OutClose", "StopMonitor", "ShutDownWindow"}));
 }
 
 TEST_F(PollTest, TheMediaWindowGoesWithTheDevice)
@@ -329,8 +324,7 @@ TEST_F(PollTest, MaxPlaybackRate)
   };
   for (const RateRow& row : rows) {
     driver.outDevices.assign(row.devices.size(), WAVEOUTCAPSA{});
-    for (size_t i = 0; i < row.devices.size(); ++i)
-      driver.outDevices[i].dwFormats = row.devices[i];
+    for (size_t i = 0; i < row.devices.size(); ++i) driver.outDevices[i].dwFormats = row.devices[i];
     EXPECT_EQ(device.MaxPlaybackRate(), row.rate) << row.name;
   }
 }

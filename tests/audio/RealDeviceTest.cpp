@@ -27,16 +27,14 @@ constexpr uint8_t kSilence = 128;
 Bytes Square(uint32_t count, uint8_t high, uint8_t low)
 {
   Bytes samples(count);
-  for (uint32_t i = 0; i < count; ++i)
-    samples[i] = i % 40 < 20 ? high : low;
+  for (uint32_t i = 0; i < count; ++i) samples[i] = i % 40 < 20 ? high : low;
   return samples;
 }
 
 Bytes Repeated(const Bytes& samples, int times)
 {
   Bytes repeated;
-  for (int i = 0; i < times; ++i)
-    repeated.insert(repeated.end(), samples.begin(), samples.end());
+  for (int i = 0; i < times; ++i) repeated.insert(repeated.end(), samples.begin(), samples.end());
   return repeated;
 }
 

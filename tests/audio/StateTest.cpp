@@ -84,12 +84,24 @@ TEST_F(StateTest, PlayResultCodes)
   const Calls started = {"OutOpen(0)", "OutPrepareHeader", "OutWrite"};
   const std::vector<PlayRow> rows = {
       {"started", nullptr, 0, kPlayStarted, started, WD_PLAYING},
-      {"synchronous driver", "OutOpen", WAVERR_SYNC, kPlayStartedSync,
-       {"OutOpen(0)", "OutOpen(0, WAVE_ALLOWSYNC)", "OutPrepareHeader", "OutWrite"}, WD_PLAYING},
-      {"write refused", "OutWrite", MMSYSERR_NOMEM, kPlayWriteRefused,
-       {"OutOpen(0)", "OutPrepareHeader", "OutWrite", "OutUnprepareHeader", "OutClose"}, WD_IDLE},
-      {"prepare failed", "OutPrepareHeader", MMSYSERR_NOMEM, kPlayNotPrepared,
-       {"OutOpen(0)", "OutPrepareHeader", "OutClose"}, WD_IDLE},
+      {"synchronous driver",
+       "OutOpen",
+       WAVERR_SYNC,
+       kPlayStartedSync,
+       {"OutOpen(0)", "OutOpen(0, WAVE_ALLOWSYNC)", "OutPrepareHeader", "OutWrite"},
+       WD_PLAYING},
+      {"write refused",
+       "OutWrite",
+       MMSYSERR_NOMEM,
+       kPlayWriteRefused,
+       {"OutOpen(0)", "OutPrepareHeader", "OutWrite", "OutUnprepareHeader", "OutClose"},
+       WD_IDLE},
+      {"prepare failed",
+       "OutPrepareHeader",
+       MMSYSERR_NOMEM,
+       kPlayNotPrepared,
+       {"OutOpen(0)", "OutPrepareHeader", "OutClose"},
+       WD_IDLE},
       {"bad device id", "OutOpen", MMSYSERR_BADDEVICEID, kPlayNoDevice, {"OutOpen(0)"}, WD_IDLE},
       {"allocated", "OutOpen", MMSYSERR_ALLOCATED, kPlayDeviceBusy, {"OutOpen(0)"}, WD_IDLE},
       {"no memory", "OutOpen", MMSYSERR_NOMEM, kPlayDeviceBusy, {"OutOpen(0)"}, WD_IDLE},
@@ -108,6 +120,43 @@ TEST_F(StateTest, PlayResultCodes)
         << row.name << ": a failed start closes the device again";
     EXPECT_EQ(rowDriver.staleHandleCalls, 0) << row.name;
     EXPECT_EQ(rowDevice.IsOutputSync(), row.code == kPlayStartedSync ? 1 : 0) << row.name;
+  }
+}
+
+// A synchronous driver that also refuses the second open, allowed to be
+// synchronous: the start ends there with that open's code, and the device
+// names no handle it never got.
+struct SyncRetryRow {
+  const char* name;
+  bool record;
+  MMRESULT retry;  // what the second open returns
+  int code;
+};
+
+TEST_F(StateTest, RefusedSynchronousReopenEndsTheStart)
+{
+  const SyncRetryRow rows[] = {
+      {"play, allocated", false, MMSYSERR_ALLOCATED, kPlayDeviceBusy},
+      {"play, bad format", false, WAVERR_BADFORMAT, kPlayBadFormat},
+      {"record, no driver", true, MMSYSERR_NODRIVER, kRecordNoDriver},
+      {"record, bad device id", true, MMSYSERR_BADDEVICEID, kRecordNoDevice},
+  };
+  for (const SyncRetryRow& row : rows) {
+    ScriptedDriver rowDriver;
+    const char* open = row.record ? "InOpen" : "OutOpen";
+    rowDriver.Script(open, WAVERR_SYNC);
+    rowDriver.Script(open, row.retry);
+    TWaveDevice rowDevice(rowDriver, frame.Client());
+
+    const int code = row.record ? rowDevice.Record(&sound.buffer) : rowDevice.Play(&sound.buffer);
+    EXPECT_EQ(code, row.code) << row.name;
+    const std::string first = std::string(open) + "(0)";
+    EXPECT_EQ(rowDriver.calls,
+              (Calls{first, first.substr(0, first.size() - 1) + ", WAVE_ALLOWSYNC)"}))
+        << row.name;
+    EXPECT_EQ(rowDevice.GetState(), WD_IDLE) << row.name;
+    EXPECT_EQ(rowDriver.staleHandleCalls, 0) << row.name;
+    EXPECT_EQ(row.record ? rowDevice.IsInputSync() : rowDevice.IsOutputSync(), 0) << row.name;
   }
 }
 
@@ -142,20 +191,36 @@ struct RecordRow {
 TEST_F(StateTest, RecordResultCodes)
 {
   const std::vector<RecordRow> rows = {
-      {"started", nullptr, 0, kRecordStarted,
-       {"InOpen(0)", "InPrepareHeader", "InAddBuffer", "InStart"}, WD_RECORDING},
-      {"synchronous driver", "InOpen", WAVERR_SYNC, kRecordStarted,
+      {"started",
+       nullptr,
+       0,
+       kRecordStarted,
+       {"InOpen(0)", "InPrepareHeader", "InAddBuffer", "InStart"},
+       WD_RECORDING},
+      {"synchronous driver",
+       "InOpen",
+       WAVERR_SYNC,
+       kRecordStarted,
        {"InOpen(0)", "InOpen(0, WAVE_ALLOWSYNC)", "InPrepareHeader", "InAddBuffer", "InStart"},
        WD_RECORDING},
-      {"prepare failed", "InPrepareHeader", MMSYSERR_NOMEM, kRecordStartFailed,
-       {"InOpen(0)", "InPrepareHeader", "InReset", "InClose"}, WD_IDLE},
-      {"add refused", "InAddBuffer", MMSYSERR_NOMEM, kRecordStartFailed,
-       {"InOpen(0)", "InPrepareHeader", "InAddBuffer", "InReset", "InUnprepareHeader",
-        "InClose"},
+      {"prepare failed",
+       "InPrepareHeader",
+       MMSYSERR_NOMEM,
+       kRecordStartFailed,
+       {"InOpen(0)", "InPrepareHeader", "InReset", "InClose"},
        WD_IDLE},
-      {"start refused", "InStart", MMSYSERR_ERROR, kRecordStartFailed,
-       {"InOpen(0)", "InPrepareHeader", "InAddBuffer", "InStart", "InReset",
-        "InUnprepareHeader", "InClose"},
+      {"add refused",
+       "InAddBuffer",
+       MMSYSERR_NOMEM,
+       kRecordStartFailed,
+       {"InOpen(0)", "InPrepareHeader", "InAddBuffer", "InReset", "InUnprepareHeader", "InClose"},
+       WD_IDLE},
+      {"start refused",
+       "InStart",
+       MMSYSERR_ERROR,
+       kRecordStartFailed,
+       {"InOpen(0)", "InPrepareHeader", "InAddBuffer", "InStart", "InReset", "InUnprepareHeader",
+        "InClose"},
        WD_IDLE},
       {"bad device id", "InOpen", MMSYSERR_BADDEVICEID, kRecordNoDevice, {"InOpen(0)"}, WD_IDLE},
       {"no memory", "InOpen", MMSYSERR_NOMEM, kRecordNoDevice, {"InOpen(0)"}, WD_IDLE},
@@ -293,26 +358,35 @@ TEST_F(StateTest, PlayWhilePausedStartsTheNewBufferFromScratch)
 // the old one keeps its buffer.
 struct SwitchRow {
   const char* name;
-  bool firstPlays;       // the running activity: playback, else recording
-  bool secondPlays;      // the new one
-  int code;              // the new one's result
-  Calls calls;           // from the new call on
+  bool firstPlays;   // the running activity: playback, else recording
+  bool secondPlays;  // the new one
+  int code;          // the new one's result
+  Calls calls;       // from the new call on
   uint16_t state;
 };
 
 TEST_F(StateTest, ANewActivityEndsTheRunningOne)
 {
   const std::vector<SwitchRow> rows = {
-      {"record while playing", true, false, kRecordStarted,
-       {"OutReset", "OutUnprepareHeader", "OutClose", "InOpen(0)", "InPrepareHeader",
-        "InAddBuffer", "InStart"},
+      {"record while playing",
+       true,
+       false,
+       kRecordStarted,
+       {"OutReset", "OutUnprepareHeader", "OutClose", "InOpen(0)", "InPrepareHeader", "InAddBuffer",
+        "InStart"},
        WD_RECORDING},
-      {"play while recording", false, true, kPlayStarted,
+      {"play while recording",
+       false,
+       true,
+       kPlayStarted,
        {"InReset", "InUnprepareHeader", "InClose", "OutOpen(0)", "OutPrepareHeader", "OutWrite"},
        WD_PLAYING},
-      {"record while recording", false, false, kRecordStarted,
-       {"InReset", "InUnprepareHeader", "InClose", "InOpen(0)", "InPrepareHeader",
-        "InAddBuffer", "InStart"},
+      {"record while recording",
+       false,
+       false,
+       kRecordStarted,
+       {"InReset", "InUnprepareHeader", "InClose", "InOpen(0)", "InPrepareHeader", "InAddBuffer",
+        "InStart"},
        WD_RECORDING},
   };
   for (const SwitchRow& row : rows) {

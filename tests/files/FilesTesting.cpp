@@ -8,7 +8,8 @@ namespace filestest {
 
 RecordingFrame* FilesTest::MakeShownFrame()
 {
-  recording = new RecordingFrame("Vornel", MAKEINTRESOURCE(IDM_NO_FILE), settingsFile.c_str());
+  recording =
+      new RecordingFrame("Vornel", MAKEINTRESOURCE(IDM_NO_FILE), settingsFile.c_str(), driver);
   if (!MakeFrame(recording))
     return recording = nullptr;
   // Without a settings file the frame starts at its smallest; a user would

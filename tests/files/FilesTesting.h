@@ -27,7 +27,8 @@ class RecordingFrame : public TMainFrame {
 
 class FilesTest : public apptest::FrameTest {
  protected:
-  // A shown recording frame; null when it could not be made.
+  // A shown recording frame over the scripted driver; null when it could
+  // not be made.
   RecordingFrame* MakeShownFrame();
   // A wave file in the test's folder: `samples` samples (a ramp) at `rate`;
   // returns its path.

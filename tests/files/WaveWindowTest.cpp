@@ -5,7 +5,7 @@
 #include "CommandIds.h"
 #include "DialogUser.h"
 #include "FilesTesting.h"
-#include "ScriptedProgramDevice.h"
+#include "ResourceIds.h"
 #include "VocBytes.h"
 
 namespace filestest {
@@ -101,8 +101,8 @@ TEST_F(WaveWindowTest, ActivatingAWindowShowsItsFile)
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(StatusPanes(), "File: SHORT.WAV|8 Bit|300 Samples|Mono|11025 Hz");
 
-  SendMessage(frame->ClientWnd->HWindow, WM_MDIACTIVATE,
-              reinterpret_cast<WPARAM>(first->HWindow), 0);
+  SendMessage(frame->ClientWnd->HWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(first->HWindow),
+              0);
   EXPECT_EQ(StatusPanes(), "File: LONG.WAV|8 Bit|5000 Samples|Mono|8000 Hz");
   EXPECT_EQ(frame->Overview->GetDocument(), first->GetDocument());
 }
@@ -148,11 +148,10 @@ TEST_F(WaveWindowTest, ClosingTheLastWindowEmptiesTheFrameWithoutAQuestion)
 // Every reader's refusal: the message in the kit's box, then no window.
 TEST_F(WaveWindowTest, FailedLoadShowsTheMessageAndLeavesNoWindow)
 {
-  const Bytes stereo = vornel::test::Riff(vornel::test::Cat(
-      {vornel::test::Chunk("fmt ", vornel::test::Fmt(1, 2, 11025, 44100, 4, 16)),
-       vornel::test::Chunk("data", Bytes(100, 128))}));
-  const Bytes noData =
-      vornel::test::Riff(vornel::test::Chunk("fmt ", vornel::test::MonoFmt()));
+  const Bytes stereo = vornel::test::Riff(
+      vornel::test::Cat({vornel::test::Chunk("fmt ", vornel::test::Fmt(1, 2, 11025, 44100, 4, 16)),
+                         vornel::test::Chunk("data", Bytes(100, 128))}));
+  const Bytes noData = vornel::test::Riff(vornel::test::Chunk("fmt ", vornel::test::MonoFmt()));
   // A first block of a type the editor does not decode.
   Bytes packedVoc = vornel::test::MonoVoc(Bytes(100, 128));
   packedVoc[26] = 8;
@@ -203,15 +202,66 @@ TEST_F(WaveWindowTest, ClosingAPlayingWindowStopsThePlaybackFirst)
 {
   TWaveWindow* window = OpenFile(WriteWave("TONE.WAV", 1000));
   ASSERT_NE(window, nullptr);
-  apptest::ScriptedProgramDevice device(frame->ClientWnd->HWindow);
+  TWaveDevice* device = frame->GetDevice();
   ASSERT_EQ(window->GetDocument()->Play(), 1);
-  ASSERT_TRUE(WaveDevice->GetState() & WD_PLAYING);
+  ASSERT_TRUE(device->GetState() & WD_PLAYING);
 
   SendMessage(window->HWindow, WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaveWindows().empty());
-  EXPECT_EQ(WaveDevice->GetState() & WD_PLAYING, 0);
-  EXPECT_EQ(WaveDevice->GetCurrentData(), nullptr);
-  EXPECT_EQ(device.driver.OpenHandles(), 0u);
+  EXPECT_EQ(device->GetState() & WD_PLAYING, 0);
+  EXPECT_EQ(device->GetCurrentData(), nullptr);
+  EXPECT_EQ(driver.OpenHandles(), 0u);
+}
+
+// Close All with the first window active: while the first window goes, the
+// client activates the next one, which shows itself on the strip after the
+// count reached 0; the strip must not keep that document once its window
+// is gone too.
+TEST_F(WaveWindowTest, CloseAllLeavesTheStripWithoutADocument)
+{
+  TWaveWindow* first = OpenFile(WriteWave("ONE.WAV", 1000));
+  ASSERT_NE(OpenFile(WriteWave("TWO.WAV", 1000)), nullptr);
+  ASSERT_NE(first, nullptr);
+  SendMessage(frame->ClientWnd->HWindow, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(first->HWindow),
+              0);
+  ASSERT_EQ(frame->Overview->GetDocument(), first->GetDocument());
+
+  SendMessage(frame->HWindow, WM_COMMAND, MAKEWPARAM(CM_WINDOW_CLOSE_ALL, 0), 0);
+  EXPECT_TRUE(WaveWindows().empty());
+  EXPECT_EQ(frame->Overview->GetDocument(), nullptr);
+}
+
+// A wave window whose window cannot be made counts itself out again: the
+// frame keeps the menu and tool bar of no open file.
+class FailingChild : public TWindow {
+ public:
+  explicit FailingChild(TWindowsObject* parent) : TWindow(parent, "") { Attr.Style = WS_CHILD; }
+  bool Create() override { return false; }
+};
+
+class FrameWithFailingWindows : public RecordingFrame {
+ public:
+  using RecordingFrame::RecordingFrame;
+  TWaveWindow* CreateWaveWindow(const WaveBuffer* newFile) override
+  {
+    TWaveWindow* window = RecordingFrame::CreateWaveWindow(newFile);
+    new FailingChild(window);
+    return window;
+  }
+};
+
+TEST_F(WaveWindowTest, WindowThatCannotBeMadeIsNotCounted)
+{
+  DeleteFrame();
+  ASSERT_NE(MakeFrame(new FrameWithFailingWindows("Vornel", MAKEINTRESOURCE(IDM_NO_FILE),
+                                                  settingsFile.c_str(), driver)),
+            nullptr);
+
+  EXPECT_EQ(frame->OpenWaveWindow(nullptr), nullptr);
+  EXPECT_EQ(frame->OpenWindowCount, 0);
+  EXPECT_FALSE(FilesMenuShown());
+  EXPECT_EQ(frame->Overview->GetDocument(), nullptr);
+  EXPECT_FALSE(app.Errors.empty()) << "the application reports the failure";
 }
 
 }  // namespace

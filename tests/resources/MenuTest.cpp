@@ -9,60 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "Commands.h"
+#include "EditorMenus.h"
 #include "EditorModule.h"
 
 namespace {
 
 using vornel::test::EditorModule;
 using vornel::test::FindCommand;
+using vornel::test::FindPopupHelp;
 using vornel::test::kCommands;
+using vornel::test::kMenuWithFiles;
+using vornel::test::kMenuWithoutFiles;
+using vornel::test::MenuLayout;
+using vornel::test::MenuPopup;
 
-struct Popup {
-  const char* text;
-  std::vector<int> items;  // command ids in menu order; 0 is a separator
-};
-
-struct MenuLayout {
-  const char* name;
-  int resource;
-  std::vector<Popup> popups;
-  int firstRightAligned;  // the popup from which on the bar's items stand at its right end
-};
-
-const MenuLayout kMenus[] = {
-    {"menu without files", 101,
-     {{"&File", {24329, 24330, 0, 101}}, {"&Help", {901, 905, 0, 999}}},
-     1},
-    {"menu with files", 102,
-     {{"&File", {24329, 24330, 24333, 24334, 0, 24340}},
-      {"&Edit", {24320, 150, 24321, 0, 24322, 153, 154, 155, 0, 156, 24324, 158}},
-      {"Wave", {201, 202, 203, 204, 0, 206}},
-      {"Effects", {250, 251, 252, 253, 254, 255}},
-      {"Tools", {301, 302, 303, 304, 305, 0, 306}},
-      {"Options", {401, 402}},
-      {"&Window", {24337, 24336, 24335, 24338}},
-      {"&Help", {901, 905, 0, 999}}},
-     6},
-};
-
-// The help text of a popup, found by the command id of its first item.
-struct PopupHelp {
-  int firstItem;
-  int string;
-  const char* text;
-};
-
-const PopupHelp kPopupHelp[] = {
-    {24329, 108, "Open, close, or save waveform data"},
-    {24320, 111, "Perform Cut and Paste operations "},
-    {201, 106, "Play or record waveform data"},
-    {250, 112, "Add special effects to the waveform"},
-    {301, 113, "Tools for processing waveform data"},
-    {401, 107, "Configure Vornel for your setup"},
-    {24337, 110, "Manipulate the currently open windows"},
-    {901, 109, "Get help on any topic"},
-};
+const MenuLayout kMenus[] = {kMenuWithoutFiles, kMenuWithFiles};
 
 struct MenuItem {
   std::string text;
@@ -104,7 +65,7 @@ TEST_F(MenuTest, BothMenusHoldTheirPopupsItemsAndSeparators)
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(layout.popups.size()));
     for (size_t p = 0; p < layout.popups.size(); ++p) {
-      const Popup& popup = layout.popups[p];
+      const MenuPopup& popup = layout.popups[p];
       SCOPED_TRACE(popup.text);
       const MenuItem bar = ReadItem(menu, static_cast<int>(p));
       EXPECT_EQ(bar.text, popup.text);
@@ -150,7 +111,7 @@ TEST_F(MenuTest, EveryCommandStandsInAMenu)
 {
   std::set<int> placed;
   for (const MenuLayout& layout : kMenus) {
-    for (const Popup& popup : layout.popups)
+    for (const MenuPopup& popup : layout.popups)
       placed.insert(popup.items.begin(), popup.items.end());
   }
   for (const auto& command : kCommands)
@@ -160,13 +121,9 @@ TEST_F(MenuTest, EveryCommandStandsInAMenu)
 TEST_F(MenuTest, EveryPopupHasTheHelpTextOfItsFirstItem)
 {
   for (const MenuLayout& layout : kMenus) {
-    for (const Popup& popup : layout.popups) {
+    for (const MenuPopup& popup : layout.popups) {
       SCOPED_TRACE(std::string(layout.name) + ", " + popup.text);
-      const PopupHelp* help = nullptr;
-      for (const PopupHelp& candidate : kPopupHelp) {
-        if (candidate.firstItem == popup.items.front())
-          help = &candidate;
-      }
+      const auto* help = FindPopupHelp(popup.items.front());
       ASSERT_NE(help, nullptr);
       EXPECT_EQ(LoadText(help->string), help->text);
     }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Commands.h"
+#include "EditorMenus.h"
 #include "EditorModule.h"
 
 namespace {

@@ -4,10 +4,8 @@
 #include <fstream>
 
 #include "Bwcc.h"
-#include "ProgramDevice.h"
 #include "ResourceIds.h"
 #include "WaveBytes.h"
-#include "WaveDevice.h"
 #include "WinWait.h"
 #include "Zeltcc.h"
 
@@ -29,8 +27,6 @@ void FrameApp::DeleteMainWindow()
 {
   delete MainWindow;
   MainWindow = nullptr;
-  delete WaveDevice;
-  WaveDevice = nullptr;
   MSG quit;
   while (PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
   }
@@ -51,6 +47,13 @@ bool TestWaveWindow::CanClose()
   return true;
 }
 
+void TestWaveWindow::HandleMessage(TMessage& msg)
+{
+  if (msg.Message == WM_DESTROY)
+    frame_->WaveWindowGone(Document);
+  TWindow::HandleMessage(msg);
+}
+
 FrameTest::FrameTest() : settingsFile(folder.File("VORNEL.INI")) {}
 
 FrameTest::~FrameTest() = default;
@@ -63,6 +66,12 @@ TMainFrame* FrameTest::MakeFrame(TMainFrame* unmade)
   if (!app.MainWindow)
     frame = nullptr;
   return frame;
+}
+
+TMainFrame* FrameTest::MakeScriptedFrame()
+{
+  return MakeFrame(
+      new TMainFrame("Vornel", MAKEINTRESOURCE(IDM_NO_FILE), settingsFile.c_str(), driver));
 }
 
 void FrameTest::DeleteFrame()

@@ -15,6 +15,7 @@
 
 #include "DocumentWindow.h"
 #include "MainFrame.h"
+#include "ScriptedDriver.h"
 #include "TempDir.h"
 #include "WaveDocument.h"
 #include "owl/Application.h"
@@ -27,8 +28,8 @@ namespace apptest {
 class FrameApp : public TApplication {
  public:
   FrameApp();
-  // Deletes the frame, then the wave device its set-up made, as the
-  // editor's application does; discards a loop end the frame asked for.
+  // Deletes the frame as the editor's application does; discards a loop
+  // end the frame asked for.
   ~FrameApp() override;
   void DeleteMainWindow();
   void Error(int errorCode) override { Errors.push_back(errorCode); }
@@ -46,18 +47,23 @@ class TestHost : public DocumentHost {
 };
 
 // An MDI child of the frame that shows a document and answers the close
-// question as told, counting itself in and out of the frame as a wave
-// window does.
+// question as told, counting itself in and out of the frame and telling it
+// when it goes, as a wave window does.
 class TestWaveWindow : public TWindow, public DocumentWindow {
  public:
   explicit TestWaveWindow(TMainFrame* frame);
   TWaveDocument* GetDocument() override { return &Document; }
   ~TestWaveWindow() override = default;
   bool CanClose() override;
+  void Paint(HDC, PAINTSTRUCT&) override { ++Paints; }
 
   bool AllowClose = true;
+  int Paints = 0;
   TestHost Host;
   TWaveDocument Document{Host};
+
+ protected:
+  void HandleMessage(TMessage& msg) override;
 
  private:
   TMainFrame* frame_;
@@ -73,6 +79,9 @@ class FrameTest : public testing::Test {
   // A new frame on the test's settings file (or `unmade`, a frame object
   // the test constructed), its window created; null when that failed.
   TMainFrame* MakeFrame(TMainFrame* unmade = nullptr);
+  // The same over the scripted driver, which plays and records without
+  // sound.
+  TMainFrame* MakeScriptedFrame();
   // Deletes the frame with its windows and the wave device, as the editor
   // does at its end.
   void DeleteFrame();
@@ -87,6 +96,7 @@ class FrameTest : public testing::Test {
 
   vornel::test::TempDir folder;
   std::string settingsFile;
+  vornel::test::ScriptedDriver driver;  // outlives the frame
   FrameApp app;
   TMainFrame* frame = nullptr;
 };

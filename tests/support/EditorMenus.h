@@ -1,7 +1,10 @@
-// Every command of the editor's menus as the users see it: its id, its
-// menu text and its status-bar help text. The menu and string tests check
-// the resources against this table.
+// The editor's menus as the users see them: every command with its id, its
+// menu text and its status-bar help text; the two menu bars item by item;
+// the help texts of the popups. The resource, string and frame tests check
+// the editor against these tables.
 #pragma once
+
+#include <vector>
 
 namespace vornel::test {
 
@@ -56,12 +59,71 @@ inline constexpr Command kCommands[] = {
     {999, "&About...", "Information about Vornel"},
 };
 
+struct MenuPopup {
+  const char* text;
+  std::vector<int> items;  // command ids in menu order; 0 is a separator
+};
+
+struct MenuLayout {
+  const char* name;
+  int resource;
+  std::vector<MenuPopup> popups;
+  int firstRightAligned;  // the popup from which on the bar's items stand at its right end
+};
+
+inline const MenuLayout kMenuWithoutFiles{
+    "menu without files",
+    101,
+    {{"&File", {24329, 24330, 0, 101}}, {"&Help", {901, 905, 0, 999}}},
+    1};
+
+inline const MenuLayout kMenuWithFiles{
+    "menu with files",
+    102,
+    {{"&File", {24329, 24330, 24333, 24334, 0, 24340}},
+     {"&Edit", {24320, 150, 24321, 0, 24322, 153, 154, 155, 0, 156, 24324, 158}},
+     {"Wave", {201, 202, 203, 204, 0, 206}},
+     {"Effects", {250, 251, 252, 253, 254, 255}},
+     {"Tools", {301, 302, 303, 304, 305, 0, 306}},
+     {"Options", {401, 402}},
+     {"&Window", {24337, 24336, 24335, 24338}},
+     {"&Help", {901, 905, 0, 999}}},
+    6};
+
+// The help text of a popup, found by the command id of its first item.
+struct PopupHelp {
+  int firstItem;
+  int string;
+  const char* text;
+};
+
+inline constexpr PopupHelp kPopupHelp[] = {
+    {24329, 108, "Open, close, or save waveform data"},
+    {24320, 111, "Perform Cut and Paste operations "},
+    {201, 106, "Play or record waveform data"},
+    {250, 112, "Add special effects to the waveform"},
+    {301, 113, "Tools for processing waveform data"},
+    {401, 107, "Configure Vornel for your setup"},
+    {24337, 110, "Manipulate the currently open windows"},
+    {901, 109, "Get help on any topic"},
+};
+
 // The command with this id, or nullptr.
 inline const Command* FindCommand(int id)
 {
   for (const Command& command : kCommands) {
     if (command.id == id)
       return &command;
+  }
+  return nullptr;
+}
+
+// The help of the popup whose first item is `firstItem`, or nullptr.
+inline const PopupHelp* FindPopupHelp(int firstItem)
+{
+  for (const PopupHelp& help : kPopupHelp) {
+    if (help.firstItem == firstItem)
+      return &help;
   }
   return nullptr;
 }

@@ -1,0 +1,81 @@
+#include "CommandTable.h"
+
+#include "CommandIds.h"
+#include "FileCommands.h"
+#include "ResourceIds.h"
+#include "WindowCommands.h"
+
+namespace {
+
+constexpr EditRule kAlways = EditRule::Always;
+constexpr EditRule kBlock = EditRule::NeedsBlock;
+constexpr EditRule kBlockAndClip = EditRule::NeedsBlockAndClip;
+constexpr EditRule kSamples = EditRule::NeedsSamples;
+
+}  // namespace
+
+// id, handler, Edit menu rule, tool bar button and its slots (no file, files),
+// popup help
+const CommandRow kCommandRows[] = {
+    // File
+    {CM_FILE_NEW, FileNew, kAlways, IDC_TOOL_NEW, 2, 3, IDS_POPUP_FILE},
+    {CM_FILE_OPEN, FileOpen, kAlways, IDC_TOOL_OPEN, 1, 1, 0},
+    {CM_FILE_SAVE, FileSave, kAlways, IDC_TOOL_SAVE, 0, 2, 0},
+    {CM_FILE_SAVE_AS, FileSaveAs, kAlways, 0, 0, 0, 0},
+    {CM_EXIT_NOFILE, Exit, kAlways, 0, 0, 0, 0},
+    {CM_FILE_EXIT, Exit, kAlways, 0, 0, 0, 0},
+    // Edit
+    {CM_EDIT_CUT, nullptr, kBlock, 0, 0, 0, IDS_POPUP_EDIT},
+    {CM_EDIT_CUT_UNMARKED, nullptr, kBlock, 0, 0, 0, 0},
+    {CM_EDIT_COPY, nullptr, kBlock, 0, 0, 0, 0},
+    {CM_EDIT_PASTE, nullptr, kBlockAndClip, 0, 0, 0, 0},
+    {CM_EDIT_PASTE_MIX, nullptr, kBlockAndClip, 0, 0, 0, 0},
+    {CM_EDIT_PASTE_RINGMOD, nullptr, kBlockAndClip, 0, 0, 0, 0},
+    {CM_EDIT_REPEAT_BLOCK, nullptr, kBlock, 0, 0, 0, 0},
+    {CM_EDIT_SET_BLOCK, nullptr, kSamples, 0, 0, 0, 0},
+    {CM_EDIT_CLEAR, nullptr, kBlock, 0, 0, 0, 0},
+    {CM_EDIT_SELECT_ALL, nullptr, kSamples, 0, 0, 0, 0},
+    // Wave
+    {CM_WAVE_PLAY, nullptr, kAlways, IDC_TOOL_PLAY, 0, 4, IDS_POPUP_WAVE},
+    {CM_WAVE_RECORD, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_WAVE_PAUSE, nullptr, kAlways, IDC_TOOL_PAUSE, 0, 5, 0},
+    {CM_WAVE_STOP, nullptr, kAlways, IDC_TOOL_STOP, 0, 6, 0},
+    {CM_WAVE_CONTROLLER, nullptr, kAlways, IDC_TOOL_CONTROLLER, 0, 7, 0},
+    // Effects
+    {CM_EFFECT_REVERSE, nullptr, kAlways, 0, 0, 0, IDS_POPUP_EFFECTS},
+    {CM_EFFECT_INVERT, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_EFFECT_VOLUME_RAMP, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_EFFECT_SILENCE, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_EFFECT_ECHO, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_EFFECT_RING_MODULATE, nullptr, kAlways, 0, 0, 0, 0},
+    // Tools
+    {CM_TOOL_SAMPLING_RATE, nullptr, kAlways, 0, 0, 0, IDS_POPUP_TOOLS},
+    {CM_TOOL_SET_VOLUME, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_TOOL_MAX_VOLUME, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_TOOL_NOISE_GATE, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_TOOL_QUANTIZE, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_TOOL_ADD_SAMPLES, nullptr, kAlways, 0, 0, 0, 0},
+    // Options
+    {CM_OPTION_INPUT_DEVICE, nullptr, kAlways, 0, 0, 0, IDS_POPUP_OPTIONS},
+    {CM_OPTION_OUTPUT_DEVICE, nullptr, kAlways, 0, 0, 0, 0},
+    // Window: the MDI layer cascades, tiles and arranges; the frame closes
+    // all, keeping its count of open files.
+    {CM_WINDOW_CASCADE, nullptr, kAlways, 0, 0, 0, IDS_POPUP_WINDOW},
+    {CM_WINDOW_TILE, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_WINDOW_ARRANGE_ICONS, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_WINDOW_CLOSE_ALL, CloseAll, kAlways, 0, 0, 0, 0},
+    // Help
+    {CM_HELP_INDEX, nullptr, kAlways, 0, 0, 0, IDS_POPUP_HELP},
+    {CM_HELP_USING, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_HELP_ABOUT, nullptr, kAlways, 0, 0, 0, 0},
+};
+const size_t kCommandRowCount = sizeof kCommandRows / sizeof kCommandRows[0];
+
+const CommandRow* FindCommand(int id)
+{
+  for (size_t i = 0; i < kCommandRowCount; ++i) {
+    if (kCommandRows[i].Id == id)
+      return &kCommandRows[i];
+  }
+  return nullptr;
+}
