@@ -78,6 +78,8 @@ class TWaveDevice {
   int StopPlayback();
   int StopRecording();
   int TogglePause();  // playback only
+  // Wave | Pause calls it while sound records: a recording cannot be
+  // paused, so it changes nothing and answers 0.
   int PauseRecording() { return 0; }
 
   uint16_t GetState() const { return State; }

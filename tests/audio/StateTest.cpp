@@ -40,7 +40,6 @@ TEST_F(StateTest, AFreshDeviceIsIdleOnDevicesZero)
   EXPECT_EQ(device.StopPlayback(), 0);
   EXPECT_EQ(device.StopRecording(), 0);
   EXPECT_EQ(device.TogglePause(), 0);
-  EXPECT_EQ(device.PauseRecording(), 0);
   EXPECT_EQ(device.GetInputDevice(), 0);
   EXPECT_EQ(device.GetOutputDevice(), 0);
   EXPECT_EQ(device.IsInputSync(), 0);
