@@ -96,7 +96,7 @@ TEST_F(LibraryTest, ClassesAreRegisteredGloballyAsTheirDescriptorsSay)
   // The window procedures are exports of the library, each class its own.
   std::map<const void*, std::string> exportedProcedures;
   for (const auto& [name, ordinal] : ExportDirectory(library))
-    exportedProcedures[Export<const void* (*)()>(library, MAKEINTRESOURCE(ordinal))] = name;
+    exportedProcedures[reinterpret_cast<const void*>(GetProcAddress(library, MAKEINTRESOURCE(ordinal)))] = name;
   std::set<std::string> procedures;
 
   for (const ControlDescriptor* control : kControls) {
