@@ -6,7 +6,11 @@
 #include "Zeltcc.h"
 
 inline constexpr ControlDescriptor kButtonControl = {
-    kButtonClassName, ZELTBUTTONWINFN, kButtonWindowBytes, ClassCursor::Arrow, ClassBackground::None,
+    kButtonClassName,
+    ZELTBUTTONWINFN,
+    kButtonWindowBytes,
+    ClassCursor::Arrow,
+    ClassBackground::None,
     0,  // unregistered first
     nullptr,
 };

@@ -6,7 +6,11 @@
 #include "Zeltcc.h"
 
 inline constexpr ControlDescriptor kDialControl = {
-    kDialClassName, ZELTDIALWINFN, kDialWindowBytes, ClassCursor::Arrow, ClassBackground::None,
+    kDialClassName,
+    ZELTDIALWINFN,
+    kDialWindowBytes,
+    ClassCursor::Arrow,
+    ClassBackground::None,
     5,  // unregistered sixth
     nullptr,
 };

@@ -17,11 +17,11 @@ enum class ClassCursor { None, Arrow };
 enum class ClassBackground { None, LightGrey };
 
 struct ControlDescriptor {
-  const char* className;               // global window class name
-  WNDPROC procedure;                   // the class's window procedure (an export)
-  int windowBytes;                     // window extra bytes
-  ClassCursor cursor;                  // class cursor
-  ClassBackground background;          // class background brush
-  int exitPosition;                    // place among the eleven classes in the exit routine's order
-  const DialogEditorEntry* editor;     // dialog-editor entry, or null
+  const char* className;            // global window class name
+  WNDPROC procedure;                // the class's window procedure (an export)
+  int windowBytes;                  // window extra bytes
+  ClassCursor cursor;               // class cursor
+  ClassBackground background;       // class background brush
+  int exitPosition;                 // place among the eleven classes in the exit routine's order
+  const DialogEditorEntry* editor;  // dialog-editor entry, or null
 };

@@ -46,8 +46,7 @@ TEST_F(AutoRepeatTest, StopEndsWhicheverTimerRuns)
 {
   for (unsigned ticks : {0u, 1u}) {
     StartRepeat(window, state);
-    for (unsigned i = 0; i < ticks; ++i)
-      RepeatStepDue(window, state, 1);
+    for (unsigned i = 0; i < ticks; ++i) RepeatStepDue(window, state, 1);
     StopRepeat(window, state);
     EXPECT_EQ(state.phase, kRepeatIdle) << ticks;
     EXPECT_FALSE(Runs(kRepeatFirstDelay)) << ticks;

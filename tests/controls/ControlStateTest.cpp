@@ -88,8 +88,7 @@ TEST_F(ControlStateTest, DestroyCleansUpTakesTheBlockOffAndFreesIt)
 {
   for (int i = 0; i < 2; ++i) {
     const StatePlace& place = kPlaces[i];
-    ASSERT_TRUE(CreateState<SampleState>(window, place, [](SampleState& s) { s.value = 99; }))
-        << i;
+    ASSERT_TRUE(CreateState<SampleState>(window, place, [](SampleState& s) { s.value = 99; })) << i;
     HGLOBAL block = place.Get(window);
     int32_t cleanedUp = 0;
     DestroyState<SampleState>(window, place, [&cleanedUp](SampleState& s) { cleanedUp = s.value; });

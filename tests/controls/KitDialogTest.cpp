@@ -66,14 +66,17 @@ TEST_F(KitDialogTest, BoundToTheKitByOrdinalThree)
   const auto* base = reinterpret_cast<const BYTE*>(GetModuleHandle(nullptr));
   const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(
       base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-  const IMAGE_DATA_DIRECTORY& entry = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  const IMAGE_DATA_DIRECTORY& entry =
+      nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
   bool found = false;
-  for (const auto* import = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + entry.VirtualAddress);
+  for (const auto* import =
+           reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + entry.VirtualAddress);
        import->Name; ++import) {
     if (lstrcmpi(reinterpret_cast<const char*>(base + import->Name), "BWCC.DLL") != 0)
       continue;
     found = true;
-    const auto* thunk = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + import->OriginalFirstThunk);
+    const auto* thunk =
+        reinterpret_cast<const IMAGE_THUNK_DATA*>(base + import->OriginalFirstThunk);
     ASSERT_NE(thunk->u1.Ordinal, 0u);
     EXPECT_TRUE(IMAGE_SNAP_BY_ORDINAL(thunk->u1.Ordinal));
     EXPECT_EQ(IMAGE_ORDINAL(thunk->u1.Ordinal), 3u);

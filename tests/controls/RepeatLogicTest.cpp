@@ -29,9 +29,9 @@ TEST(RepeatLogicTest, FirstDelayLastsItsTicksThenEveryTickSteps)
     const char* expected;
   };
   const Row rows[] = {
-      {1, "Ssss"},    // the dial and the numeric edit: one tick of one second
-      {2, ".Ssss"},   // the push button with the keyboard delay setting 1
-      {4, "...Ss"},   // with the keyboard delay setting 3
+      {1, "Ssss"},   // the dial and the numeric edit: one tick of one second
+      {2, ".Ssss"},  // the push button with the keyboard delay setting 1
+      {4, "...Ss"},  // with the keyboard delay setting 3
   };
   for (const Row& row : rows)
     EXPECT_EQ(Ticks(row.firstDelayTicks, static_cast<int>(std::string(row.expected).size())),

@@ -14,8 +14,7 @@ using vornel::test::RecordingParent;
 void HoldKeys(std::initializer_list<int> keys)
 {
   BYTE state[256] = {};
-  for (int key : keys)
-    state[key] = 0x80;
+  for (int key : keys) state[key] = 0x80;
   SetKeyboardState(state);
 }
 
@@ -24,8 +23,8 @@ class TabMoveTest : public testing::Test {
   void SetUp() override
   {
     for (int i = 0; i < 3; ++i)
-      controls[i] = parent.CreateChild("EDIT", WS_TABSTOP | WS_BORDER, 100 + i, 10, 10 + 30 * i,
-                                       80, 24);
+      controls[i] =
+          parent.CreateChild("EDIT", WS_TABSTOP | WS_BORDER, 100 + i, 10, 10 + 30 * i, 80, 24);
     SetForegroundWindow(parent.Window());
     SetFocus(controls[1]);
     ASSERT_EQ(GetFocus(), controls[1]);
