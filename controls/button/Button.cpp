@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "AutoRepeat.h"
 #include "Button.h"
 #include "ButtonLogic.h"
-#include "Frame.h"
+#include "GreyPicture.h"
+#include "Library.h"
+#include "Notify.h"
 #include "Zeltcc.h"
 
 namespace {
@@ -20,18 +23,10 @@ constexpr int kDownPicture = 4;       // bitmap shown down
 constexpr int kUpPicture = 12;        // bitmap shown up
 constexpr int kFocusPicture = 20;     // bitmap shown with the focus
 constexpr int kTickCountWord = 28;    // timer ticks of the first delay
-constexpr int kRepeatPhaseWord = 30;  // kNoRepeat, kFirstDelay or kRepeating
+constexpr int kRepeatPhaseWord = 30;  // kRepeatIdle, kRepeatFirstDelay or kRepeatRepeating
 constexpr int kCommandIdWord = 32;    // id to send instead of the control id; 0 none
 static_assert(kCommandIdWord + sizeof(WORD) == kButtonWindowBytes);
 
-// Repeat phases; the numbers are also the ids of the running timers.
-constexpr WORD kNoRepeat = 0;
-constexpr WORD kFirstDelay = 1;
-constexpr WORD kRepeating = 2;
-constexpr UINT kTickMs = 1000;
-
-constexpr int kPatternBitmapId = 170;  // 8 × 8 pattern that greys a disabled picture
-constexpr DWORD kGreyRop = 0x00A803A9;  // D & (P | S): light grey where the pattern is white
 constexpr int kFrameWidth = 1;
 
 WORD State(HWND button)
@@ -101,19 +96,6 @@ int ScreenColours()
   return colours;
 }
 
-void DrawGreyed(HDC dc, HDC picture, int origin, SIZE size)
-{
-  const RECT place = {origin, origin, origin + size.cx, origin + size.cy};
-  FillRect(dc, &place, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-  HBITMAP pattern = LoadBitmap(LibInstance, MAKEINTRESOURCE(kPatternBitmapId));
-  HBRUSH brush = CreatePatternBrush(pattern);
-  HGDIOBJ oldBrush = SelectObject(dc, brush);
-  BitBlt(dc, origin, origin, size.cx, size.cy, picture, 0, 0, kGreyRop);
-  SelectObject(dc, oldBrush);
-  DeleteObject(brush);
-  DeleteObject(pattern);
-}
-
 void PaintButton(HWND button, HDC dc)
 {
   const WORD state = State(button);
@@ -133,7 +115,7 @@ void PaintButton(HWND button, HDC dc)
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(memory, picture);
   if (state & kStateDisabled)
-    DrawGreyed(dc, memory, origin, size);
+    DrawGreyed(dc, {origin, origin, origin + size.cx, origin + size.cy}, memory, {0, 0});
   else
     BitBlt(dc, origin, origin, size.cx, size.cy, memory, 0, 0, SRCCOPY);
   SelectObject(memory, old);
@@ -163,19 +145,18 @@ void SetStateBit(HWND button, WORD bit, bool on)
   ChangeState(button, on ? bit : 0, on ? 0 : bit);
 }
 
-void NotifyParent(HWND button)
+void SendClick(HWND button)
 {
   WORD id = GetWindowWord(button, kCommandIdWord);
   if (id == 0)
     id = static_cast<WORD>(GetDlgCtrlID(button));
-  SendMessage(GetParent(button), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-              reinterpret_cast<LPARAM>(button));
+  NotifyParent(button, id, BN_CLICKED);
 }
 
 void Click(HWND button)
 {
   ChangeState(button, 0, kStateSpaceDown | kStateMouseDown | kStateMouseLeft);
-  NotifyParent(button);
+  SendClick(button);
 }
 
 // Whether the point lies inside the client area shrunk by the frame.
@@ -187,13 +168,22 @@ bool IsOverButton(HWND button, int x, int y)
   return PtInRect(&client, POINT{x, y}) != 0;
 }
 
-void StopRepeat(HWND button)
+RepeatState Repeat(HWND button)
 {
-  const WORD phase = GetWindowWord(button, kRepeatPhaseWord);
-  if (phase == kNoRepeat)
-    return;
-  KillTimer(button, phase);
-  SetWindowWord(button, kRepeatPhaseWord, kNoRepeat);
+  return {GetWindowWord(button, kTickCountWord), GetWindowWord(button, kRepeatPhaseWord)};
+}
+
+void SetRepeat(HWND button, const RepeatState& repeat)
+{
+  SetWindowWord(button, kTickCountWord, repeat.ticks);
+  SetWindowWord(button, kRepeatPhaseWord, repeat.phase);
+}
+
+void EndRepeat(HWND button)
+{
+  RepeatState repeat = Repeat(button);
+  StopRepeat(button, repeat);
+  SetRepeat(button, repeat);
 }
 
 LRESULT Button_OnCreate(HWND button, const CREATESTRUCT& create)
@@ -211,8 +201,7 @@ LRESULT Button_OnCreate(HWND button, const CREATESTRUCT& create)
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   SetWindowWord(button, kStateWord, InitialState(style, (create.style & WS_DISABLED) != 0));
-  SetWindowWord(button, kTickCountWord, 0);
-  SetWindowWord(button, kRepeatPhaseWord, kNoRepeat);
+  SetRepeat(button, {0, kRepeatIdle});
   SetWindowWord(button, kCommandIdWord, 0);
   return 0;
 }
@@ -276,9 +265,9 @@ void Button_OnLButtonDown(HWND button, int x, int y)
   ChangeState(button, kStateMouseDown | (down ? kStateDown : 0), down ? 0 : kStateDown);
   SetCapture(button);
   if (State(button) & kStateRepeat) {
-    SetWindowWord(button, kTickCountWord, 0);
-    SetWindowWord(button, kRepeatPhaseWord, kFirstDelay);
-    SetTimer(button, kFirstDelay, kTickMs, nullptr);
+    RepeatState repeat = Repeat(button);
+    StartRepeat(button, repeat);
+    SetRepeat(button, repeat);
   }
 }
 
@@ -288,41 +277,53 @@ void Button_OnMouseMove(HWND button, int x, int y)
     SetStateBit(button, kStateMouseLeft, !IsOverButton(button, x, y));
 }
 
+// The bits a press leaves set: a button that is not a state button comes up.
+WORD PressBits(WORD state)
+{
+  return (state & kStateToggle) ? kStateMouseDown | kStateMouseLeft
+                                : kStateMouseDown | kStateMouseLeft | kStateDown;
+}
+
 void Button_OnLButtonUp(HWND button)
 {
   const WORD state = State(button);
   if (!(state & kStateMouseDown))
     return;
+  // The hold ends before the mouse is let go, so that losing the mouse finds
+  // nothing held.
+  const bool click = !(state & kStateMouseLeft);
+  ChangeState(button, 0, click ? kStateSpaceDown | kStateMouseDown | kStateMouseLeft
+                               : kStateMouseDown | kStateMouseLeft);
   ReleaseCapture();
-  if (state & kStateMouseLeft)
-    ChangeState(button, 0, kStateMouseDown | kStateMouseLeft);
-  else
-    Click(button);
+  if (click)
+    SendClick(button);
   if (!(state & kStateToggle))
     SetStateBit(button, kStateDown, false);
   if (state & kStateRepeat)
-    StopRepeat(button);
+    EndRepeat(button);
+}
+
+// The button lost the mouse without a release: as after a release away from
+// it, no click, and the repeat stops.
+void Button_OnMouseLost(HWND button)
+{
+  const WORD state = State(button);
+  if (!(state & kStateMouseDown))
+    return;
+  ChangeState(button, 0, PressBits(state));
+  if (state & kStateRepeat)
+    EndRepeat(button);
 }
 
 void Button_OnTimer(HWND button)
 {
   if (!(State(button) & kStateRepeat))
     return;
-  if (GetWindowWord(button, kRepeatPhaseWord) == kFirstDelay) {
-    const WORD ticks = static_cast<WORD>(GetWindowWord(button, kTickCountWord) + 1);
-    SetWindowWord(button, kTickCountWord, ticks);
-    UINT delay = 0;
-    SystemParametersInfo(SPI_GETKEYBOARDDELAY, 0, &delay, 0);
-    if (ticks <= delay)
-      return;
-    UINT speed = 0;
-    SystemParametersInfo(SPI_GETKEYBOARDSPEED, 0, &speed, 0);
-    KillTimer(button, kFirstDelay);
-    SetTimer(button, kRepeating, speed, nullptr);
-    SetWindowWord(button, kRepeatPhaseWord, kRepeating);
-  }
-  if (GetWindowWord(button, kRepeatPhaseWord) == kRepeating)
-    NotifyParent(button);
+  RepeatState repeat = Repeat(button);
+  const bool due = RepeatStepDue(button, repeat, KeyboardDelayTicks());
+  SetRepeat(button, repeat);
+  if (due)
+    SendClick(button);
 }
 
 void Button_OnSetBitmap(HWND button, HBITMAP picture, WORD which, bool repaint)
@@ -345,7 +346,7 @@ void Button_OnSetBitmap(HWND button, HBITMAP picture, WORD which, bool repaint)
 void Button_OnStopRepeat(HWND button)
 {
   if (State(button) & kStateRepeat)
-    StopRepeat(button);
+    EndRepeat(button);
 }
 
 }  // namespace
@@ -371,6 +372,10 @@ extern "C" LRESULT CALLBACK ZELTBUTTONWINFN(HWND button, UINT message, WPARAM wP
     case WM_MOUSEMOVE: Button_OnMouseMove(button, x, y); return 0;
     case WM_LBUTTONUP: Button_OnLButtonUp(button); return 0;
     case WM_TIMER: Button_OnTimer(button); return 0;
+    case WM_CAPTURECHANGED:
+    case WM_CANCELMODE:
+      Button_OnMouseLost(button);
+      return DefWindowProc(button, message, wParam, lParam);
     case BM_GETCHECK: return (State(button) & kStateDown) ? 1 : 0;
     case BM_SETCHECK: SetStateBit(button, kStateDown, wParam != 0); return 0;
     case BM_GETSTATE: return (State(button) & kStateSpaceDown) ? 1 : 0;

@@ -8,7 +8,7 @@
 // BM_GETSTATE, BM_SETSTATE and BM_SETSTYLE.
 #pragma once
 
-constexpr char kButtonClassName[] = "ZELTButton";
+inline constexpr char kButtonClassName[] = "ZELTButton";
 
 // Window bytes of the class: the button keeps its whole state in them.
 constexpr int kButtonWindowBytes = 34;

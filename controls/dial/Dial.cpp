@@ -1,12 +1,16 @@
 // The dial's window procedure: painting, mouse handling, the repeat of the
-// plus and minus buttons, and the notifications to the parent.
+// plus and minus buttons, and the notifications to the parent. Handlers lock
+// the state, work on it and let it go before they notify the parent.
 #include <windows.h>
 #include <windowsx.h>
 
+#include <optional>
+
+#include "AutoRepeat.h"
 #include "Dial.h"
 #include "DialMath.h"
 #include "DialState.h"
-#include "Frame.h"
+#include "Library.h"
 #include "Zeltcc.h"
 
 namespace {
@@ -22,17 +26,27 @@ constexpr int16_t kInitialTurnEnd = 225;
 constexpr int16_t kInitialRangeMin = 0;
 constexpr int16_t kInitialRangeMax = 100;
 
-// A held button steps once more after this delay, then at the keyboard's
-// repeat speed (taken as milliseconds).
-constexpr UINT kFirstDelayMs = 1000;
+// A held button steps once more at the first tick of the first-delay timer,
+// then at every tick of the repeat timer.
+constexpr unsigned kFirstDelayTicks = 1;
 
 constexpr COLORREF kMarkColour = RGB(128, 0, 0);
 constexpr int kMarkPenWidth = 2;
 
-void NotifyParent(HWND dial, WORD code, int16_t pos)
+// A notification the dial owes its parent: made while the state is locked,
+// sent once it is let go.
+struct Scroll {
+  WORD code;
+  int16_t pos;
+};
+
+// Sends the notification with none of the dial's state held, since the
+// parent may destroy the dial while it handles it; false when it did.
+bool NotifyParent(HWND dial, Scroll scroll)
 {
-  SendMessage(GetParent(dial), WM_VSCROLL, MAKEWPARAM(code, static_cast<WORD>(pos)),
+  SendMessage(GetParent(dial), WM_VSCROLL, MAKEWPARAM(scroll.code, static_cast<WORD>(scroll.pos)),
               reinterpret_cast<LPARAM>(dial));
+  return IsWindow(dial) != FALSE;
 }
 
 int16_t ValueAtPoint(const DialState& state, int x, int y)
@@ -40,21 +54,14 @@ int16_t ValueAtPoint(const DialState& state, int x, int y)
   return ValueOfAngle(state.Scale(), AngleFromPoint(x, y, state.TurnStart, state.TurnEnd));
 }
 
-// Steps the value by one towards the button's limit and tells the parent;
-// false when the limit is already reached.
-bool StepValue(HWND dial, DialState& state, bool up)
+// Steps the value by one towards the button's limit; the notification of the
+// step, or none when the limit is already reached.
+std::optional<Scroll> StepValue(DialState& state, bool up)
 {
   if (up ? state.Pos >= state.RangeMax : state.Pos <= state.RangeMin)
-    return false;
+    return std::nullopt;
   state.Pos += up ? 1 : -1;
-  NotifyParent(dial, up ? SB_LINEUP : SB_LINEDOWN, state.Pos);
-  return true;
-}
-
-void StartFirstDelay(HWND dial, DialState& state)
-{
-  state.TimerState = kFirstDelayTimer;
-  SetTimer(dial, kFirstDelayTimer, kFirstDelayMs, nullptr);
+  return Scroll{static_cast<WORD>(up ? SB_LINEUP : SB_LINEDOWN), state.Pos};
 }
 
 void DrawMark(HDC dc, const DialState& state)
@@ -82,34 +89,26 @@ void DrawPicture(HDC dc, HBITMAP picture)
 
 LRESULT Dial_OnCreate(HWND dial)
 {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DialState));
-  if (auto* state = block ? static_cast<DialState*>(GlobalLock(block)) : nullptr) {
-    state->NormalBitmap = LoadBitmap(LibInstance, MAKEINTRESOURCE(kNormalBitmapId));
-    state->PlusBitmap = LoadBitmap(LibInstance, MAKEINTRESOURCE(kPlusBitmapId));
-    state->MinusBitmap = LoadBitmap(LibInstance, MAKEINTRESOURCE(kMinusBitmapId));
-    state->TurnStart = kInitialTurnStart;
-    state->TurnEnd = kInitialTurnEnd;
-    state->RangeMin = kInitialRangeMin;
-    state->RangeMax = kInitialRangeMax;
-    GlobalUnlock(block);
-    SetProp(dial, kDialProp, block);
-  }
+  CreateState<DialState>(dial, kDialStatePlace, [](DialState& state) {
+    state.NormalBitmap = LoadBitmap(LibInstance, MAKEINTRESOURCE(kNormalBitmapId));
+    state.PlusBitmap = LoadBitmap(LibInstance, MAKEINTRESOURCE(kPlusBitmapId));
+    state.MinusBitmap = LoadBitmap(LibInstance, MAKEINTRESOURCE(kMinusBitmapId));
+    state.TurnStart = kInitialTurnStart;
+    state.TurnEnd = kInitialTurnEnd;
+    state.RangeMin = kInitialRangeMin;
+    state.RangeMax = kInitialRangeMax;
+  });
   SetWindowPos(dial, nullptr, 0, 0, kDialSize, kDialSize, SWP_NOMOVE | SWP_NOZORDER);
   return 0;
 }
 
 void Dial_OnDestroy(HWND dial)
 {
-  HANDLE block = RemoveProp(dial, kDialProp);
-  if (!block)
-    return;
-  if (auto* state = static_cast<DialState*>(GlobalLock(block))) {
-    DeleteObject(state->NormalBitmap);
-    DeleteObject(state->PlusBitmap);
-    DeleteObject(state->MinusBitmap);
-    GlobalUnlock(block);
-  }
-  GlobalFree(block);
+  DestroyState<DialState>(dial, kDialStatePlace, [](DialState& state) {
+    DeleteObject(state.NormalBitmap);
+    DeleteObject(state.PlusBitmap);
+    DeleteObject(state.MinusBitmap);
+  });
 }
 
 void Dial_OnPaint(HWND dial)
@@ -133,37 +132,41 @@ void Dial_OnEnable(HWND dial, bool enabled)
   UpdateWindow(dial);
 }
 
+// A press on a button steps at once and starts the first delay; a press on
+// the knob turns it to the point.
 void Dial_OnLButtonDown(HWND dial, int x, int y)
 {
-  LockedDial state{dial};
-  if (!state)
-    return;
-  SetCapture(dial);
-  state->Captured = 1;
-  switch (DialPartAt(x, y)) {
-    case DialPart::PlusButton:
-      state->DragMode = kDragPlus;
-      state->PlusPressed = 1;
-      state->MinusPressed = 0;
-      StepValue(dial, *state, true);
-      StartFirstDelay(dial, *state);
-      RepaintDial(dial);
-      break;
-    case DialPart::MinusButton:
-      state->DragMode = kDragMinus;
-      state->PlusPressed = 0;
-      state->MinusPressed = 1;
-      StepValue(dial, *state, false);
-      StartFirstDelay(dial, *state);
-      RepaintDial(dial);
-      break;
-    case DialPart::Knob:
+  std::optional<Scroll> scroll;
+  bool onKnob = false;
+  {
+    LockedDial state{dial};
+    if (!state)
+      return;
+    SetCapture(dial);
+    state->Captured = 1;
+    const DialPart part = DialPartAt(x, y);
+    onKnob = part == DialPart::Knob;
+    if (onKnob) {
       state->DragMode = kDragKnob;
       state->Pos = ValueAtPoint(*state, x, y);
-      RepaintDial(dial);
-      NotifyParent(dial, SB_THUMBTRACK, state->Pos);
-      break;
+      scroll = Scroll{SB_THUMBTRACK, state->Pos};
+    } else {
+      const bool plus = part == DialPart::PlusButton;
+      state->DragMode = plus ? kDragPlus : kDragMinus;
+      state->PlusPressed = plus ? 1 : 0;
+      state->MinusPressed = plus ? 0 : 1;
+      scroll = StepValue(*state, plus);
+      StartRepeat(dial, state->Timer);
+    }
   }
+  // The knob shows its new value before the parent hears of it; a button
+  // shows itself pressed after.
+  if (onKnob)
+    RepaintDial(dial);
+  if (scroll && !NotifyParent(dial, *scroll))
+    return;
+  if (!onKnob)
+    RepaintDial(dial);
 }
 
 // The pressed look of a held button follows the pointer in and out of it.
@@ -177,66 +180,83 @@ void FollowPointer(HWND dial, int16_t& pressed, bool over)
 
 void Dial_OnMouseMove(HWND dial, int x, int y)
 {
-  LockedDial state{dial};
-  if (!state || !state->Captured)
-    return;
-  switch (state->DragMode) {
-    case kDragPlus:
-      FollowPointer(dial, state->PlusPressed, DialPartAt(x, y) == DialPart::PlusButton);
-      break;
-    case kDragMinus:
-      FollowPointer(dial, state->MinusPressed, DialPartAt(x, y) == DialPart::MinusButton);
-      break;
-    case kDragKnob:
-      state->Pos = ValueAtPoint(*state, x, y);
-      RepaintDial(dial);
-      NotifyParent(dial, SB_THUMBTRACK, state->Pos);
-      break;
+  int16_t pos = 0;
+  {
+    LockedDial state{dial};
+    if (!state || !state->Captured)
+      return;
+    switch (state->DragMode) {
+      case kDragPlus:
+        FollowPointer(dial, state->PlusPressed, DialPartAt(x, y) == DialPart::PlusButton);
+        return;
+      case kDragMinus:
+        FollowPointer(dial, state->MinusPressed, DialPartAt(x, y) == DialPart::MinusButton);
+        return;
+      case kDragKnob:
+        state->Pos = ValueAtPoint(*state, x, y);
+        pos = state->Pos;
+        break;
+      default:
+        return;
+    }
   }
+  RepaintDial(dial);
+  NotifyParent(dial, {SB_THUMBTRACK, pos});
 }
 
 void Dial_OnTimer(HWND dial)
 {
-  LockedDial state{dial};
-  if (!state)
-    return;
-  if (state->TimerState == kFirstDelayTimer) {
-    UINT speed = 0;
-    SystemParametersInfo(SPI_GETKEYBOARDSPEED, 0, &speed, 0);
-    KillTimer(dial, kFirstDelayTimer);
-    SetTimer(dial, kRepeatTimer, speed, nullptr);
-    state->TimerState = kRepeatTimer;
+  std::optional<Scroll> scroll;
+  {
+    LockedDial state{dial};
+    if (!state || !RepeatStepDue(dial, state->Timer, kFirstDelayTicks))
+      return;
+    if (state->MinusPressed)
+      scroll = StepValue(*state, false);
+    else if (state->PlusPressed)
+      scroll = StepValue(*state, true);
   }
-  if (state->TimerState != kRepeatTimer)
-    return;
-  if (state->MinusPressed && state->Pos > state->RangeMin) {
-    StepValue(dial, *state, false);
+  if (scroll && NotifyParent(dial, *scroll))
     RepaintDial(dial);
-  } else if (state->PlusPressed && state->Pos < state->RangeMax) {
-    StepValue(dial, *state, true);
-    RepaintDial(dial);
-  }
 }
 
 void Dial_OnLButtonUp(HWND dial, int x, int y)
 {
-  LockedDial state{dial};
-  if (!state)
-    return;
-  ReleaseCapture();
-  state->PlusPressed = 0;
-  state->MinusPressed = 0;
-  state->Captured = 0;
-  if (state->DragMode == kDragKnob) {
-    state->Pos = ValueAtPoint(*state, x, y);
-    RepaintDial(dial);
-    NotifyParent(dial, SB_THUMBPOSITION, state->Pos);
-  } else {
-    NotifyParent(dial, SB_ENDSCROLL, state->Pos);
+  Scroll scroll;
+  {
+    LockedDial state{dial};
+    if (!state)
+      return;
+    state->PlusPressed = 0;
+    state->MinusPressed = 0;
+    state->Captured = 0;
+    StopRepeat(dial, state->Timer);
+    ReleaseCapture();  // after the press has ended, so losing the mouse finds nothing held
+    if (state->DragMode == kDragKnob) {
+      state->Pos = ValueAtPoint(*state, x, y);
+      scroll = {SB_THUMBPOSITION, state->Pos};
+    } else {
+      scroll = {SB_ENDSCROLL, state->Pos};
+    }
   }
-  if (state->TimerState != kNoTimer) {
-    KillTimer(dial, state->TimerState);
-    state->TimerState = kNoTimer;
+  if (scroll.code == SB_THUMBPOSITION)
+    RepaintDial(dial);
+  if (NotifyParent(dial, scroll))
+    RepaintDial(dial);
+}
+
+// The dial lost the mouse without a release: a held button pops up and stops
+// repeating, a knob drag ends; the parent hears nothing.
+void Dial_OnMouseLost(HWND dial)
+{
+  {
+    LockedDial state{dial};
+    if (!state || !state->Captured)
+      return;
+    state->PlusPressed = 0;
+    state->MinusPressed = 0;
+    state->Captured = 0;
+    StopRepeat(dial, state->Timer);
   }
   RepaintDial(dial);
 }
@@ -257,6 +277,10 @@ extern "C" LRESULT CALLBACK ZELTDIALWINFN(HWND dial, UINT message, WPARAM wParam
     case WM_MOUSEMOVE: Dial_OnMouseMove(dial, x, y); return 0;
     case WM_TIMER: Dial_OnTimer(dial); return 0;
     case WM_LBUTTONUP: Dial_OnLButtonUp(dial, x, y); return 0;
+    case WM_CAPTURECHANGED:
+    case WM_CANCELMODE:
+      Dial_OnMouseLost(dial);
+      return DefWindowProc(dial, message, wParam, lParam);
     default: return DefWindowProc(dial, message, wParam, lParam);
   }
 }

@@ -12,7 +12,7 @@
 // The dial has no style bits and no keyboard interface.
 #pragma once
 
-constexpr char kDialClassName[] = "DialClass";
+inline constexpr char kDialClassName[] = "DialClass";
 
 // Reserved window bytes of the class; the dial keeps its state in a window
 // property.

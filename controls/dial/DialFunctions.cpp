@@ -2,6 +2,31 @@
 #include "DialState.h"
 #include "Zeltcc.h"
 
+namespace {
+
+using Field = int16_t DialState::*;
+
+// Sets two fields of the dial's state (a range) and repaints when asked.
+void SetPair(HWND dial, Field first, Field second, SHORT firstValue, SHORT secondValue, BOOL redraw)
+{
+  if (LockedDial state{dial}) {
+    (*state).*first = firstValue;
+    (*state).*second = secondValue;
+    if (redraw)
+      RepaintDial(dial);
+  }
+}
+
+// Reads two fields of the dial's state; 0 for a window without one.
+void GetPair(HWND dial, Field first, Field second, SHORT* firstValue, SHORT* secondValue)
+{
+  LockedDial state{dial};
+  *firstValue = state ? (*state).*first : 0;
+  *secondValue = state ? (*state).*second : 0;
+}
+
+}  // namespace
+
 extern "C" {
 
 SHORT WINAPI SETDIALPOS(HWND dial, SHORT pos, BOOL redraw)
@@ -24,36 +49,21 @@ SHORT WINAPI GETDIALPOS(HWND dial)
 
 void WINAPI SETDIALRANGE(HWND dial, SHORT rangeMin, SHORT rangeMax, BOOL redraw)
 {
-  if (LockedDial state{dial}) {
-    state->RangeMin = rangeMin;
-    state->RangeMax = rangeMax;
-    if (redraw)
-      RepaintDial(dial);
-  }
+  SetPair(dial, &DialState::RangeMin, &DialState::RangeMax, rangeMin, rangeMax, redraw);
 }
 
 void WINAPI GETDIALRANGE(HWND dial, SHORT* rangeMin, SHORT* rangeMax)
 {
-  LockedDial state{dial};
-  *rangeMin = state ? state->RangeMin : 0;
-  *rangeMax = state ? state->RangeMax : 0;
+  GetPair(dial, &DialState::RangeMin, &DialState::RangeMax, rangeMin, rangeMax);
 }
 
 void WINAPI GETDIALTURNRANGE(HWND dial, SHORT* turnStart, SHORT* turnEnd)
 {
-  LockedDial state{dial};
-  *turnStart = state ? state->TurnStart : 0;
-  *turnEnd = state ? state->TurnEnd : 0;
+  GetPair(dial, &DialState::TurnStart, &DialState::TurnEnd, turnStart, turnEnd);
 }
 
 void WINAPI SETDIALTURNRANGE(HWND dial, SHORT turnStart, SHORT turnEnd, BOOL redraw)
 {
-  if (LockedDial state{dial}) {
-    state->TurnStart = turnStart;
-    state->TurnEnd = turnEnd;
-    if (redraw)
-      RepaintDial(dial);
-  }
+  SetPair(dial, &DialState::TurnStart, &DialState::TurnEnd, turnStart, turnEnd, redraw);
 }
-
 }

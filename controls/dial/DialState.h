@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#include "ControlState.h"
 #include "DialMath.h"
+#include "RepeatLogic.h"
 
 // Window property that holds the handle of the dial's state block.
 constexpr char kDialProp[] = "VCProp";
@@ -15,11 +17,6 @@ constexpr char kDialProp[] = "VCProp";
 constexpr int16_t kDragPlus = 1;
 constexpr int16_t kDragMinus = 2;
 constexpr int16_t kDragKnob = 3;
-
-// Which timer runs (TimerState); the numbers are also the timer ids.
-constexpr int16_t kNoTimer = 0;
-constexpr int16_t kFirstDelayTimer = 1;
-constexpr int16_t kRepeatTimer = 2;
 
 // Lives in a moveable, zero-initialised global memory block from WM_CREATE
 // to WM_DESTROY.
@@ -32,7 +29,7 @@ struct DialState {
   int16_t RangeMin;      // smallest value
   int16_t RangeMax;      // largest value
   int16_t Pos;           // current value
-  int16_t TimerState;    // kNoTimer, kFirstDelayTimer or kRepeatTimer
+  RepeatState Timer;     // which of the held buttons' timers runs (TimerState)
   int16_t DragMode;      // kDragPlus, kDragMinus or kDragKnob
   int16_t MinusPressed;  // 1 while the minus button is shown pressed
   int16_t PlusPressed;   // 1 while the plus button is shown pressed
@@ -42,30 +39,13 @@ struct DialState {
   DialScale Scale() const { return {TurnStart, TurnEnd, RangeMin, RangeMax}; }
 };
 
+constexpr StatePlace kDialStatePlace = StatePlace::Property(kDialProp);
+
 // The dial's state block, locked for the lifetime of this object; empty for a
 // window without one.
-class LockedDial {
+class LockedDial : public LockedState<DialState> {
  public:
-  explicit LockedDial(HWND dial)
-      : block_(GetProp(dial, kDialProp)),
-        state_(block_ ? static_cast<DialState*>(GlobalLock(block_)) : nullptr)
-  {
-  }
-  ~LockedDial()
-  {
-    if (state_)
-      GlobalUnlock(block_);
-  }
-  LockedDial(const LockedDial&) = delete;
-  LockedDial& operator=(const LockedDial&) = delete;
-
-  explicit operator bool() const { return state_ != nullptr; }
-  DialState* operator->() const { return state_; }
-  DialState& operator*() const { return *state_; }
-
- private:
-  HANDLE block_;
-  DialState* state_;
+  explicit LockedDial(HWND dial) : LockedState(dial, kDialStatePlace) {}
 };
 
 // Paints the dial now.

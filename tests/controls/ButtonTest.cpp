@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "Button.h"
+#include "ModalBox.h"
 #include "RecordingParent.h"
 #include "WindowPixels.h"
 #include "Zeltcc.h"
@@ -259,6 +261,40 @@ TEST_F(ButtonTest, StopRepeatEndsTheRepeat)
   EXPECT_EQ(Sent().size(), 1u);
   Release(next, 10, 10);
   EXPECT_EQ(Sent().size(), 2u) << "the release still clicks";
+}
+
+// A held repeat button that loses the mouse without a release comes up and
+// stops repeating, as after a release away from it: no click.
+TEST_F(ButtonTest, RepeatButtonStopsWhenItLosesTheMouse)
+{
+  KeyboardDelay delay(0);
+  struct Row {
+    const char* parentDoes;
+    std::function<void(HWND)> act;
+  };
+  const Row rows[] = {
+      {"disables the button", [](HWND button) { EnableWindow(button, FALSE); }},
+      {"shows a modal box", [this](HWND) { vornel::test::ShowModalBoxOver(parent.Window()); }},
+  };
+  for (const Row& row : rows) {
+    parent.Clear();
+    HWND next = MakeButton(201, WBS_REPEATBUTTON | WBS_ICONBUTTON);
+    parent.OnNotification([&](const Notification&) {
+      if (Sent().size() == 2)
+        row.act(next);
+    });
+    Press(next, 10, 10);
+    for (int i = 0; i < 4; ++i)
+      Tick(next);
+    EXPECT_EQ(Sent().size(), 2u) << row.parentDoes;
+    EXPECT_NE(GetCapture(), next) << row.parentDoes;
+    EnableWindow(next, TRUE);
+    EXPECT_TRUE(Shows(next, LibraryPicture(1201), 0)) << row.parentDoes << ": up again";
+    parent.OnNotification({});
+    Release(next, 10, 10);
+    EXPECT_EQ(Sent().size(), 2u) << row.parentDoes << ": a late release is no click";
+    DestroyWindow(next);
+  }
 }
 
 TEST_F(ButtonTest, CommandIdReplacesTheControlId)

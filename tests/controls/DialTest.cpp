@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "Dial.h"
+#include "ModalBox.h"
 #include "RecordingParent.h"
 #include "WinWait.h"
 #include "WindowPixels.h"
@@ -60,6 +62,16 @@ class DialTest : public testing::Test {
   const std::vector<Notification>& Sent() const { return parent.Notifications(); }
 
   bool MarkAt(POINT p) const { return WindowPixels(dial).At(p.x, p.y) == kMarkColour; }
+
+  // Whether the minus button is drawn sunk in: its centre differs from the
+  // normal picture's.
+  bool MinusShownPressed() const
+  {
+    HBITMAP normal = LoadBitmap(GetModuleHandle("ZELTCC.DLL"), MAKEINTRESOURCE(300));
+    const COLORREF unpressed = vornel::test::BitmapPixels(normal).At(kMinus.x, kMinus.y);
+    DeleteObject(normal);
+    return WindowPixels(dial).At(kMinus.x, kMinus.y) != unpressed;
+  }
 
   RecordingParent parent;
   HWND dial = nullptr;
@@ -340,6 +352,92 @@ TEST_F(DialTest, FunctionsLeaveOtherWindowsAlone)
   GETDIALTURNRANGE(other, &low, &high);
   EXPECT_EQ(low, 0);
   EXPECT_EQ(high, 0);
+}
+
+// The parent may do anything while it handles a notification: show a modal
+// box, disable the dial, even destroy it.
+
+TEST_F(DialTest, StateIsNotLockedWhileTheParentHandlesANotification)
+{
+  parent.OnNotification([this](const Notification& n) {
+    const HANDLE block = GetProp(dial, "VCProp");
+    EXPECT_EQ(GlobalFlags(block) & GMEM_LOCKCOUNT, 0u) << "scroll code " << n.low;
+  });
+  SETDIALPOS(dial, 10, FALSE);
+  Press(kPlus);
+  Tick();
+  Release(kPlus);
+  Press(kTop);
+  Move(kGapLeft);
+  Release(kGapLeft);
+  EXPECT_EQ(Sent().size(), 6u);
+}
+
+TEST_F(DialTest, ParentMayDestroyTheDialWhileHandlingANotification)
+{
+  struct Row {
+    const char* gesture;
+    std::function<void()> before;  // before the parent starts destroying
+    std::function<void()> act;     // whose notification destroys the dial
+  };
+  const Row rows[] = {
+      {"plus press", [] {}, [this] { Press(kPlus); }},
+      {"repeat tick", [this] { Press(kMinus); }, [this] { Tick(); }},
+      {"release of a button", [this] { Press(kMinus); },
+       [this] { Release(kMinus); }},
+      {"knob press", [] {}, [this] { Press(kTop); }},
+      {"knob drag", [this] { Press(kTop); }, [this] { Move(kGapLeft); }},
+      {"knob release", [this] { Press(kTop); },
+       [this] { Release(kGapLeft); }},
+  };
+  for (const Row& row : rows) {
+    dial = parent.CreateChild(kDialClassName, 0, kDialId, 10, 10, 57, 57);
+    SETDIALPOS(dial, 10, FALSE);
+    parent.OnNotification({});
+    row.before();
+    parent.Clear();
+    parent.OnNotification([this](const Notification&) { DestroyWindow(dial); });
+    row.act();
+    EXPECT_FALSE(IsWindow(dial)) << row.gesture;
+    EXPECT_EQ(Sent().size(), 1u) << row.gesture;
+    EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr)) << row.gesture;
+  }
+  parent.OnNotification({});
+}
+
+// A held button whose dial loses the mouse without a release comes up and
+// stops stepping, quietly.
+TEST_F(DialTest, HeldButtonStopsWhenTheDialLosesTheMouse)
+{
+  struct Row {
+    const char* parentDoes;
+    std::function<void()> act;
+  };
+  const Row rows[] = {
+      {"disables the dial at its own limit", [this] { EnableWindow(dial, FALSE); }},
+      {"shows a modal box", [this] { vornel::test::ShowModalBoxOver(parent.Window()); }},
+  };
+  for (const Row& row : rows) {
+    dial = parent.CreateChild(kDialClassName, 0, kDialId, 10, 10, 57, 57);
+    SETDIALPOS(dial, 10, FALSE);
+    parent.Clear();
+    parent.OnNotification([&](const Notification& n) {
+      if (n.low == SB_LINEDOWN && n.high == 8)
+        row.act();
+    });
+    Press(kMinus);
+    Tick();
+    Tick();
+    Tick();
+    EXPECT_EQ(Sent(), (std::vector{Scroll(SB_LINEDOWN, 9), Scroll(SB_LINEDOWN, 8)}))
+        << row.parentDoes;
+    EXPECT_EQ(GETDIALPOS(dial), 8) << row.parentDoes;
+    EXPECT_NE(GetCapture(), dial) << row.parentDoes;
+    EnableWindow(dial, TRUE);
+    EXPECT_FALSE(MinusShownPressed()) << row.parentDoes;
+    parent.OnNotification({});
+    DestroyWindow(dial);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // Loading and unloading ZELTCC.DLL: its exports by ordinal and name, and the
-// window classes it registers while it is loaded.
+// window classes it registers from its controls' descriptors while it is
+// loaded.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
+
+#include "ControlList.h"
 
 namespace {
 
@@ -43,17 +47,6 @@ const std::map<std::string, WORD> kExports = {
     {"SETDIALPOS", 13},     {"GETDIALPOS", 14},    {"SETDIALRANGE", 15},
     {"GETDIALRANGE", 16},   {"GETDIALTURNRANGE", 17}, {"SETDIALTURNRANGE", 18},
     {"WEP", 20},
-};
-
-// The classes registered so far, with their window procedures' ordinals.
-struct ClassRow {
-  const char* name;
-  WORD procedureOrdinal;
-  int windowBytes;
-};
-const ClassRow kClasses[] = {
-    {"ZELTButton", 2, 34},  // 8 words, the three picture handles at full width
-    {"DialClass", 6, 6},
 };
 
 bool ClassExists(const char* name)
@@ -98,27 +91,39 @@ TEST_F(LibraryTest, ExportDirectoryHoldsEveryExportAtItsOrdinal)
   }
 }
 
-TEST_F(LibraryTest, ClassesAreRegisteredGloballyWithTheirAttributes)
+TEST_F(LibraryTest, ClassesAreRegisteredGloballyAsTheirDescriptorsSay)
 {
-  for (const ClassRow& row : kClasses) {
+  // The window procedures are exports of the library, each class its own.
+  std::map<const void*, std::string> exportedProcedures;
+  for (const auto& [name, ordinal] : ExportDirectory(library))
+    exportedProcedures[reinterpret_cast<const void*>(GetProcAddress(library, MAKEINTRESOURCE(ordinal)))] = name;
+  std::set<std::string> procedures;
+
+  for (const ControlDescriptor* control : kControls) {
+    const char* name = control->className;
     WNDCLASSEX info{};
     info.cbSize = sizeof info;
-    ASSERT_TRUE(GetClassInfoEx(GetModuleHandle(nullptr), row.name, &info)) << row.name;
-    EXPECT_EQ(info.style, 0x400Bu) << row.name;
-    EXPECT_EQ(info.cbWndExtra, row.windowBytes) << row.name;
-    EXPECT_EQ(info.cbClsExtra, 0) << row.name;
-    EXPECT_EQ(info.hCursor, LoadCursor(nullptr, IDC_ARROW)) << row.name;
-    EXPECT_EQ(info.hbrBackground, nullptr) << row.name;
-    EXPECT_EQ(info.hIcon, nullptr) << row.name;
-    FARPROC procedure = GetProcAddress(library, MAKEINTRESOURCE(row.procedureOrdinal));
-    EXPECT_EQ(reinterpret_cast<void*>(info.lpfnWndProc), reinterpret_cast<void*>(procedure))
-        << row.name;
+    ASSERT_TRUE(GetClassInfoEx(GetModuleHandle(nullptr), name, &info)) << name;
+    EXPECT_EQ(info.style, 0x400Bu) << name;
+    EXPECT_EQ(info.cbWndExtra, control->windowBytes) << name;
+    EXPECT_EQ(info.cbClsExtra, 0) << name;
+    EXPECT_EQ(info.hCursor, control->cursor == ClassCursor::Arrow ? LoadCursor(nullptr, IDC_ARROW)
+                                                                  : nullptr)
+        << name;
+    EXPECT_EQ(info.hbrBackground, control->background == ClassBackground::LightGrey
+                                      ? GetStockObject(LTGRAY_BRUSH)
+                                      : nullptr)
+        << name;
+    EXPECT_EQ(info.hIcon, nullptr) << name;
+    const auto exported = exportedProcedures.find(reinterpret_cast<const void*>(info.lpfnWndProc));
+    ASSERT_NE(exported, exportedProcedures.end()) << name;
+    EXPECT_TRUE(procedures.insert(exported->second).second) << name << ": " << exported->second;
 
-    HWND window = CreateWindow(row.name, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+    HWND window = CreateWindow(name, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                                GetModuleHandle(nullptr), nullptr);
-    ASSERT_NE(window, nullptr) << row.name;
+    ASSERT_NE(window, nullptr) << name;
     EXPECT_EQ(reinterpret_cast<HMODULE>(GetClassLongPtr(window, GCLP_HMODULE)), library)
-        << row.name << " belongs to the library";
+        << name << " belongs to the library";
     DestroyWindow(window);
   }
 }
@@ -127,11 +132,11 @@ TEST_F(LibraryTest, UnloadingFreesTheClassNames)
 {
   ASSERT_TRUE(FreeLibrary(library));
   library = nullptr;
-  for (const ClassRow& row : kClasses) {
-    EXPECT_FALSE(ClassExists(row.name)) << row.name;
-    HWND window =
-        CreateWindow(row.name, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_EQ(window, nullptr) << row.name;
+  for (const ControlDescriptor* control : kControls) {
+    EXPECT_FALSE(ClassExists(control->className)) << control->className;
+    HWND window = CreateWindow(control->className, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               nullptr, nullptr);
+    EXPECT_EQ(window, nullptr) << control->className;
   }
 }
 
@@ -140,8 +145,8 @@ TEST_F(LibraryTest, ExitRoutineUnregistersTheClasses)
   auto exitRoutine = Export<ExitFn>(library, MAKEINTRESOURCE(20));
   ASSERT_NE(exitRoutine, nullptr);
   EXPECT_EQ(exitRoutine(0), 1);
-  for (const ClassRow& row : kClasses)
-    EXPECT_FALSE(ClassExists(row.name)) << row.name;
+  for (const ControlDescriptor* control : kControls)
+    EXPECT_FALSE(ClassExists(control->className)) << control->className;
 }
 
 }  // namespace

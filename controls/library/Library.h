@@ -1,4 +1,5 @@
-// Library-wide values and the helpers the controls share.
+// Library-wide values and the helpers that find the dialog editor and the
+// calling program.
 #pragma once
 
 #include <windows.h>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Frame.h"
+#include "Library.h"
 #include "WindowPixels.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// Library-wide values and shared helpers of the control library.
-#include "Frame.h"
+// Library-wide values and the dialog-editor helpers of the control library.
+#include "Library.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,10 @@
 // Start-up, exit and version of the control library. The library registers
 // its window classes when a process loads it and unregisters them when the
-// process lets it go.
-#include "Classes.h"
-#include "Frame.h"
+// process lets it go. A library that cannot register all of its classes
+// refuses to load, so that the failure shows at once instead of as controls
+// missing from dialogs later.
+#include "Library.h"
+#include "Registration.h"
 #include "Zeltcc.h"
 
 namespace {
@@ -12,8 +14,7 @@ constexpr WORD kZeltVersion = 0x0100;
 int LibMain(HINSTANCE instance)
 {
   LibInstance = instance;
-  RegisterControlClasses(LibInstance);
-  return 1;
+  return RegisterControlClasses(LibInstance) ? 1 : 0;
 }
 
 }  // namespace
