@@ -128,12 +128,12 @@ bool TWaveWindow::LoadFile(const char* path)
 // at once in the caption and the file pane, even if the save failed.
 int TWaveWindow::SaveFile(const char* path)
 {
-  const int result = Document->Save(path);
-  if (result == 1)
+  const bool saved = Document->Save(path) == SaveResult::Saved;
+  if (saved)
     Modified = 0;
   if (Ready)
     Frame().ActiveWindowChanged();
-  return result;
+  return saved ? 1 : 0;
 }
 
 // A save that does not succeed (a write error, or a name dialog cancelled)
@@ -146,7 +146,7 @@ bool TWaveWindow::CanClose()
       case IDCANCEL:
         return false;
       case IDYES:
-        if (Document->Save() != 1)
+        if (Document->Save() != SaveResult::Saved)
           return false;
         Modified = 0;
         break;

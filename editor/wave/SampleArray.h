@@ -30,13 +30,9 @@ class TSampleSequence {
   // into `buf` and returns `buf`. With no buf, reads nothing and returns
   // nullptr. The caller stays inside the block.
   virtual int16_t* GetSamples(uint32_t pos, uint32_t count, int16_t* buf) = 0;
-  // A slot kept in the interface; nothing calls it. Returns 0.
-  virtual int ReservedRead() = 0;
   // Writes `count` 16-bit values from `buf` as samples (v >> 8) + 128 from
   // `pos` on; with no buf does nothing. The caller stays inside the block.
   virtual void PutSamples(uint32_t pos, uint32_t count, const int16_t* buf) = 0;
-  // A slot kept in the interface; nothing calls it. Does nothing.
-  virtual void ReservedWrite() = 0;
 
   // Removes the samples pos .. pos + count - 1, first copying them into
   // `buf` as 16-bit values when it is given; returns `buf`. Never fails (a
@@ -100,9 +96,7 @@ class TSampleArray : public TSampleSequence {
   TSampleArray& operator=(const TSampleArray&) = delete;
 
   int16_t* GetSamples(uint32_t pos, uint32_t count, int16_t* buf) override;
-  int ReservedRead() override;
   void PutSamples(uint32_t pos, uint32_t count, const int16_t* buf) override;
-  void ReservedWrite() override;
   int16_t* DeleteRange(uint32_t pos, uint32_t count, int16_t* buf) override;
   int InsertRange(uint32_t pos, uint32_t count) override;
   int SetLength(uint32_t n) override;

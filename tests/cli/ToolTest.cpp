@@ -16,7 +16,9 @@
 
 #include "CommandLine.h"
 #include "DocumentTesting.h"
+#include "EditOperations.h"
 #include "SampleArray.h"
+#include "SampleClipboard.h"
 #include "TempDir.h"
 #include "VocBytes.h"
 #include "VocFile.h"
@@ -229,13 +231,23 @@ TEST_F(ToolTest, AFailureNamesItsCauseAndLeavesTheOutputAlone)
        "The name " + dir.File("sounds.wav/take1") + " does not end in .wav or .voc.\n"},
       {"block beyond the end",
        {"edit", wave, out, "--block", "0", "1001", "reverse"},
-       "The block from 0 to 1001 lies outside the document, which has 1000 samples.\n"},
+       "Right Sample value must be with the allowed range of samples.\n"},
       {"block starting beyond the end",
        {"edit", voc, out, "--block", "5000", "10"},
-       "The block from 5000 to 10 lies outside the document, which has 1000 samples.\n"},
+       "Left Sample value must be with the allowed range of samples.\n"},
+      {"block starting before the start",
+       {"edit", voc, out, "--block", "-1", "10"},
+       "Left Sample value must be with the allowed range of samples.\n"},
+      {"left checked before right",
+       {"edit", voc, out, "--block", "-1", "-1"},
+       "Left Sample value must be with the allowed range of samples.\n"},
+      {"empty block",
+       {"edit", wave, out, "--block", "7", "7"},
+       "Left Sample and Right Sample values cannot be equal.\n"},
       {"block outside after a cut",
        {"edit", wave, out, "--block", "0", "500", "cut", "--block", "0", "501"},
-       "The block from 0 to 501 lies outside the document, which has 500 samples.\n"},
+       "Right Sample value must be with the allowed range of samples.\n"},
+      {"copy without a block", {"edit", wave, out, "copy"}, "copy" + needsBlock},
       {"cut without a block", {"edit", wave, out, "cut"}, "cut" + needsBlock},
       {"crop after --unmark",
        {"edit", wave, out, "--block", "1", "2", "--unmark", "crop"},
@@ -290,7 +302,7 @@ TEST_F(ToolTest, UsageErrorsPrintTheReasonAndTheUsage)
     const ToolRun run = Vnwave(row.args);
 
     EXPECT_EQ(run.status, kUsageError);
-    EXPECT_EQ(run.err, row.reason + "\n\n" + kUsage);
+    EXPECT_EQ(run.err, row.reason + "\n\n" + Usage());
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"in.wav"});
   }
@@ -386,7 +398,15 @@ TEST_F(ToolTest, BlockStepsLeaveTheRightSamples)
       {{"add", "5"}, Cat({n, silence5})},
       // Before the block: the sample that stood at Left keeps its value.
       {{"--block", "10", "20", "add", "5"}, Cat({part(0, 10), silence5, part(10, 1000)})},
-      {{"--block", "0", "0", "add", "5"}, Cat({silence5, n})},
+      {{"--block", "0", "1", "add", "5"}, Cat({silence5, n})},
+      // Cut and paste at the same place puts the samples back exactly.
+      {{"--block", "100", "200", "cut", "--block", "100", "101", "paste"}, n},
+      {{"--block", "10", "20", "copy", "--block", "0", "1", "paste"}, Cat({part(10, 20), n})},
+      // Without a marked block Left is still the insertion point.
+      {{"--block", "10", "20", "copy", "clear", "paste"}, Cat({part(10, 20), n})},
+      {{"select-all", "copy", "paste"}, Cat({n, n})},
+      // Crop empties the clipboard, so the paste adds nothing.
+      {{"--block", "10", "20", "copy", "crop", "paste"}, part(10, 20)},
       {{"add", "0"}, file},
       {{"add", "-7"}, file},
   };
@@ -403,6 +423,86 @@ TEST_F(ToolTest, BlockStepsLeaveTheRightSamples)
 
     ASSERT_EQ(run.status, kSucceeded) << run.err;
     EXPECT_TRUE(ReadBytes(out) == MonoVoc(row.samples, 166));
+  }
+}
+
+// What the editor's edit operations make of the input file, the clipboard
+// starting empty as in a run of the tool.
+using EditOperation = std::function<void(TWaveDocument&, TSampleArray&, SampleClipboard&)>;
+
+Bytes ExpectedEdit(const std::string& in, const std::string& saveAs, const EditOperation& operation)
+{
+  return ExpectedFile(in, saveAs, [&](TWaveDocument& doc, TSampleArray& samples) {
+    SampleClipboard clipboard;
+    operation(doc, samples, clipboard);
+  });
+}
+
+TEST_F(ToolTest, EditStepsGiveTheEditOperationsBytes)
+{
+  auto mark = [](TWaveDocument& doc, uint32_t left, uint32_t right) {
+    doc.SetMarkedBlock(MarkedBlock{left, right, 1});
+  };
+  struct Row {
+    Args steps;
+    EditOperation operation;
+  };
+  const std::vector<Row> rows = {
+      {{"--block", "1000", "3000", "copy", "--block", "2500", "2501", "paste-mix", "50"},
+       [&](auto& doc, auto& s, auto& clip) {
+         mark(doc, 1000, 3000);
+         Edit::Copy(doc, s, clip);
+         mark(doc, 2500, 2501);
+         Edit::PasteMix(doc, s, clip, 50);
+       }},
+      // The clipboard reaches past the end: the mix stops there.
+      {{"select-all", "copy", "--block", "4000", "4001", "paste-mix", "100"},
+       [&](auto& doc, auto& s, auto& clip) {
+         Edit::SelectAll(doc);
+         Edit::Copy(doc, s, clip);
+         mark(doc, 4000, 4001);
+         Edit::PasteMix(doc, s, clip, 100);
+       }},
+      {{"--block", "0", "2000", "copy", "--block", "1000", "1001", "paste-ringmod"},
+       [&](auto& doc, auto& s, auto& clip) {
+         mark(doc, 0, 2000);
+         Edit::Copy(doc, s, clip);
+         mark(doc, 1000, 1001);
+         Edit::PasteRingMod(doc, s, clip);
+       }},
+      {{"--block", "300", "700", "cut", "paste", "paste"},
+       [&](auto& doc, auto& s, auto& clip) {
+         mark(doc, 300, 700);
+         Edit::Cut(doc, s, clip);
+         Edit::Paste(doc, s, clip);
+         Edit::Paste(doc, s, clip);
+       }},
+      {{"--block", "10", "4000", "repeat", "add", "3"},
+       [&](auto& doc, auto& s, auto&) {
+         mark(doc, 10, 4000);
+         Edit::RepeatMarkedBlock(doc, s);
+         Edit::AddSamples(doc, s, 3);
+       }},
+      {{"volume", "0.7", "gate", "5.0"},
+       [](auto& doc, auto& s, auto&) {
+         Edit::SetVolume(doc, s, Edit::VolumeNumerator(0.7f));
+         Edit::NoiseGate(doc, s, 5);
+       }},
+  };
+  const std::string in = Wave("in.wav", Signal(5002));
+  const std::string out = dir.File("out.wav");
+  for (const Row& row : rows) {
+    std::string line;
+    for (const std::string& arg : row.steps) line += arg + " ";
+    SCOPED_TRACE(line);
+    Args args = {"edit", in, out};
+    args.insert(args.end(), row.steps.begin(), row.steps.end());
+
+    const ToolRun run = Vnwave(args);
+
+    ASSERT_EQ(run.status, kSucceeded) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(ReadBytes(out) == ExpectedEdit(in, dir.File("expected.wav"), row.operation));
   }
 }
 
@@ -428,7 +528,7 @@ TEST_F(ToolTest, TheProgramExitsWithTheStatusOfItsRun)
 
   EXPECT_EQ(status(""), 2);
   EXPECT_EQ(ReadBytes(out), Bytes());
-  EXPECT_EQ(ReadBytes(err), Text((std::string("no command given\n\n") + kUsage).c_str()));
+  EXPECT_EQ(ReadBytes(err), Text((std::string("no command given\n\n") + Usage()).c_str()));
 }
 
 }  // namespace

@@ -71,7 +71,6 @@ TEST(SampleConversion, SamplesReadAsCentredSixteenBitValues)
   EXPECT_EQ(array.GetSamples(0, 3, values.data()), values.data());
   EXPECT_EQ(values, (std::vector<int16_t>{-32768, 0, 32512}));
   EXPECT_EQ(array.GetSamples(1, 0, nullptr), nullptr);
-  EXPECT_EQ(array.ReservedRead(), 0);
 }
 
 TEST(SampleConversion, ValuesWriteAsTheirHighByteAroundSilence)
@@ -93,7 +92,6 @@ TEST(SampleConversion, ValuesWriteAsTheirHighByteAroundSilence)
 
   const auto before = s.State();
   array.PutSamples(0, 3, nullptr);
-  array.ReservedWrite();
   EXPECT_EQ(s.State(), before);
 }
 

@@ -61,7 +61,7 @@ TEST_F(SoxTest, ReadsWhatTheDocumentWrites)
   WriteBytes(in, MonoWave(samples, 11025));
   TWaveDocument doc(host, in.c_str());
   const std::string out = dir.File("OUT.WAV");
-  ASSERT_EQ(doc.Save(out.c_str()), 1);
+  ASSERT_EQ(doc.Save(out.c_str()), SaveResult::Saved);
 
   EXPECT_EQ(ShellText("sox --i -t " + Quoted(out)), "wav");
   EXPECT_EQ(ShellText("sox --i -r " + Quoted(out)), "11025");
@@ -117,9 +117,9 @@ TEST_F(SoxTest, RefusesSoxFilesItCannotEdit)
     const char* message;
   };
   const std::vector<Row> rows = {
-      {"-b 8 -c 2", WaveMessage::kStereo},
-      {"-b 16 -c 1", WaveMessage::kSixteenBit},
-      {"-e a-law -c 1", WaveMessage::kCannotDecode},
+      {"-b 8 -c 2", FileErrorMessage(FileError::Stereo)},
+      {"-b 16 -c 1", FileErrorMessage(FileError::SixteenBit)},
+      {"-e a-law -c 1", FileErrorMessage(FileError::CannotDecode)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.format);
@@ -140,7 +140,7 @@ TEST_F(SoxTest, ReadsTheVocFilesTheDocumentWrites)
   WriteBytes(in, MonoWave(samples, 8000));
   TWaveDocument doc(host, in.c_str());
   const std::string out = dir.File("OUT.VOC");
-  ASSERT_EQ(doc.Save(out.c_str()), 1);
+  ASSERT_EQ(doc.Save(out.c_str()), SaveResult::Saved);
 
   EXPECT_EQ(ShellText("sox --i -t " + Quoted(out)), "voc");
   EXPECT_EQ(ShellText("sox --i -r " + Quoted(out)), "8000");
