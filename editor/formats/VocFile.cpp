@@ -105,8 +105,8 @@ uint8_t VocTimeConstant(uint32_t rate)
 // taken as they come, and further blocks count as samples. The writer
 // produces exactly this layout with a block length of L + 2 (its low 24
 // bits).
-FileError ReadVoc(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header,
-                    SampleStorage& samples, std::string& signature)
+FileError ReadVoc(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header, SampleStorage& samples,
+                  std::string& signature)
 {
   file.Seek(0);
   signature = ReadSignature(file);

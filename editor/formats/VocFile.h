@@ -28,8 +28,8 @@ uint8_t VocTimeConstant(uint32_t rate);
 // samples into it and clears `dwFlags`, `dwLoops` and `dwUser`. Returns
 // FileError::None on success, otherwise the check that failed; the
 // records may then be partly changed.
-FileError ReadVoc(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header,
-                    SampleStorage& samples, std::string& signature);
+FileError ReadVoc(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header, SampleStorage& samples,
+                  std::string& signature);
 
 // Writes the first `dwBufferLength` bytes at `lpData` as a VOC file at the
 // rate of `format`. Returns FileError::None on success, otherwise

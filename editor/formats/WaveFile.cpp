@@ -75,8 +75,7 @@ bool ReadFormat(ByteReader& file, const RiffChunk& fmt, PCMWAVEFORMAT& format)
 // The writer produces exactly: "RIFF", 36 + L + pad, "WAVE", "fmt ", 16, the
 // 16-byte format record, "data", L, L sample bytes, and a zero pad byte when
 // L is odd.
-FileError ReadWave(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header,
-                     SampleStorage& samples)
+FileError ReadWave(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header, SampleStorage& samples)
 {
   file.Seek(0);
   RiffChunk riff;

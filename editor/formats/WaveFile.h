@@ -18,7 +18,7 @@
 // may then be partly changed. The caller reports a file that cannot be
 // opened as FileError::WaveUnableToOpen.
 FileError ReadWave(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header,
-                     SampleStorage& samples);
+                   SampleStorage& samples);
 
 // Writes `format` and the first `dwBufferLength` bytes at `lpData` as a wave
 // file. Returns FileError::None on success, otherwise the step that failed.

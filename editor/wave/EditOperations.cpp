@@ -76,8 +76,7 @@ EditResult Cut(TWaveDocument& doc, TSampleArray& samples, SampleClipboard& clipb
   return EditResult::Done;
 }
 
-EditResult CutUnmarkedAreas(TWaveDocument& doc, TSampleArray& samples,
-                            SampleClipboard& clipboard)
+EditResult CutUnmarkedAreas(TWaveDocument& doc, TSampleArray& samples, SampleClipboard& clipboard)
 {
   if (doc.GetMarkedBlock()->Marked != 1 || !BlockInside(doc))
     return EditResult::NothingToDo;
@@ -120,8 +119,7 @@ EditResult PasteMix(TWaveDocument& doc, TSampleArray& samples, const SampleClipb
   return EditResult::Done;
 }
 
-EditResult PasteRingMod(TWaveDocument& doc, TSampleArray& samples,
-                        const SampleClipboard& clipboard)
+EditResult PasteRingMod(TWaveDocument& doc, TSampleArray& samples, const SampleClipboard& clipboard)
 {
   samples.PasteRingMod(doc.GetMarkedBlock()->Left, clipboard.Count(), clipboard.Data());
   return EditResult::Done;
@@ -216,8 +214,7 @@ EditResult MarkBlock(TWaveDocument& doc, int64_t left, int64_t right)
   const EditResult check = CheckBlock(left, right, count);
   if (check != EditResult::Done)
     return check;
-  doc.SetMarkedBlock(
-      MarkedBlock{static_cast<uint32_t>(left), static_cast<uint32_t>(right), 1});
+  doc.SetMarkedBlock(MarkedBlock{static_cast<uint32_t>(left), static_cast<uint32_t>(right), 1});
   return EditResult::Done;
 }
 

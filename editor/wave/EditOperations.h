@@ -63,8 +63,7 @@ EditResult Cut(TWaveDocument& doc, TSampleArray& samples, SampleClipboard& clipb
 // Cut Unmarked Areas: only the marked block's samples stay; the block is
 // cleared and the clipboard emptied. NothingToDo when no block is marked.
 // The editor asks EditorMessage::kCutUnmarkedQuestion first.
-EditResult CutUnmarkedAreas(TWaveDocument& doc, TSampleArray& samples,
-                            SampleClipboard& clipboard);
+EditResult CutUnmarkedAreas(TWaveDocument& doc, TSampleArray& samples, SampleClipboard& clipboard);
 
 // Copy: the marked block's samples into the clipboard; the document stays.
 // NoMemoryToCopy, with the clipboard emptied, when it cannot be resized.

@@ -129,8 +129,7 @@ void TSampleArray::Quantize(int16_t bits, const MarkedBlock* range)
   Transform::Quantize(Data, Buffer->SampleCount, bits, range);
 }
 
-void TSampleArray::VolumeRamp(uint16_t startPercent, uint16_t endPercent,
-                              const MarkedBlock* range)
+void TSampleArray::VolumeRamp(uint16_t startPercent, uint16_t endPercent, const MarkedBlock* range)
 {
   Transform::VolumeRamp(Data, Buffer->SampleCount, startPercent, endPercent, range);
 }

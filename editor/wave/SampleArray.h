@@ -61,8 +61,7 @@ class TSampleSequence {
   // backward pass; `amount` in percent; `delayMs` in milliseconds.
   virtual void Echo(int16_t feedback, int16_t amount, uint32_t delayMs,
                     const MarkedBlock* range) = 0;
-  virtual void ScaleVolume(uint16_t numerator, uint16_t denominator,
-                           const MarkedBlock* range) = 0;
+  virtual void ScaleVolume(uint16_t numerator, uint16_t denominator, const MarkedBlock* range) = 0;
   // Mixes `count` clipboard values into the samples from `pos` on, `amount`
   // percent of the clipboard; stops at N.
   virtual void PasteMix(uint32_t pos, uint32_t count, int16_t amount, const int16_t* buf) = 0;
@@ -72,8 +71,7 @@ class TSampleSequence {
   virtual void MaxVolume(const MarkedBlock* range) = 0;
   virtual void NoiseGate(uint16_t level, uint16_t scale, const MarkedBlock* range) = 0;
   virtual void Quantize(int16_t bits, const MarkedBlock* range) = 0;
-  virtual void VolumeRamp(uint16_t startPercent, uint16_t endPercent,
-                          const MarkedBlock* range) = 0;
+  virtual void VolumeRamp(uint16_t startPercent, uint16_t endPercent, const MarkedBlock* range) = 0;
 
  protected:
   explicit TSampleSequence(WaveBuffer& buffer) : Count(buffer.SampleCount), Buffer(&buffer) {}
@@ -103,8 +101,7 @@ class TSampleArray : public TSampleSequence {
   void Reverse(const MarkedBlock* range) override;
   void Invert(const MarkedBlock* range) override;
   void RingModulate(const MarkedBlock* range) override;
-  void Echo(int16_t feedback, int16_t amount, uint32_t delayMs,
-            const MarkedBlock* range) override;
+  void Echo(int16_t feedback, int16_t amount, uint32_t delayMs, const MarkedBlock* range) override;
   void ScaleVolume(uint16_t numerator, uint16_t denominator, const MarkedBlock* range) override;
   void PasteMix(uint32_t pos, uint32_t count, int16_t amount, const int16_t* buf) override;
   void PasteRingMod(uint32_t pos, uint32_t count, const int16_t* buf) override;

@@ -23,9 +23,9 @@
 // 0, dwBufferLength = 0, a 2-byte block and HasData = 0.
 struct WaveBuffer {
   WAVEHDR* Header;
-  PCMWAVEFORMAT* Format;   // the editor handles PCM, 1 channel, 8 bits
-  uint16_t HasData;        // 1 when there are samples to show and edit
-  uint32_t SampleCount;    // N, the number of samples edited
+  PCMWAVEFORMAT* Format;  // the editor handles PCM, 1 channel, 8 bits
+  uint16_t HasData;       // 1 when there are samples to show and edit
+  uint32_t SampleCount;   // N, the number of samples edited
 };
 
 // A range of samples; also the argument of the block message between the

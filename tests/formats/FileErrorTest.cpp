@@ -40,8 +40,7 @@ TEST(FileErrorMessage, GivesTheEditorsTextForEachError)
       {FileError::CannotSave, "Cannot save the file."},
       {FileError::VocSaveError, "An error occurred while saving the file."},
   };
-  for (const Row& row : rows)
-    EXPECT_STREQ(FileErrorMessage(row.error), row.text) << row.text;
+  for (const Row& row : rows) EXPECT_STREQ(FileErrorMessage(row.error), row.text) << row.text;
   EXPECT_EQ(FileErrorMessage(FileError::None), nullptr);
 }
 

@@ -109,11 +109,11 @@ TEST(ReadVoc, RefusesEachFaultWithItsMessage)
       {"reading stops before a line feed",
        Cat({Text("Creative\nVoice File"), Bytes{0x1A}, Ramp(30)}), FileError::NotVoc, "Creative"},
       {"first block continuation (2)",
-       Cat({VocFileHeader(), VocBlockHeader(2, 12, 166), Ramp(10), Bytes{0}}), FileError::VocCannotDecode,
-       kSignature},
+       Cat({VocFileHeader(), VocBlockHeader(2, 12, 166), Ramp(10), Bytes{0}}),
+       FileError::VocCannotDecode, kSignature},
       {"first block extended (8)",
-       Cat({VocFileHeader(), VocBlockHeader(8, 4, 0), Ramp(10), Bytes{0}}), FileError::VocCannotDecode,
-       kSignature},
+       Cat({VocFileHeader(), VocBlockHeader(8, 4, 0), Ramp(10), Bytes{0}}),
+       FileError::VocCannotDecode, kSignature},
       {"the type is checked before the size", HeaderUpToTimeConstant(5), FileError::VocCannotDecode,
        kSignature},
       {"only the signature", VocFileHeader(), FileError::NoMemory, kSignature},
@@ -121,7 +121,8 @@ TEST(ReadVoc, RefusesEachFaultWithItsMessage)
       {"header with time constant, 31 bytes", Cat({HeaderUpToTimeConstant(1), Bytes{166}}),
        FileError::NoMemory, kSignature},
       {"header and terminator, 33 bytes",
-       Cat({VocFileHeader(), VocBlockHeader(1, 2, 166), Bytes{0}}), FileError::NoMemory, kSignature},
+       Cat({VocFileHeader(), VocBlockHeader(1, 2, 166), Bytes{0}}), FileError::NoMemory,
+       kSignature},
   };
   for (const Refusal& row : rows) {
     SCOPED_TRACE(row.name);

@@ -85,14 +85,15 @@ TEST(ReadWave, RefusesEachFaultWithItsMessage)
       {"no RIFF chunk at all", Chunk("LIST", Cat({Text("WAVE"), kFmt})), FileError::NotWaveAudio},
       {"no fmt chunk", Riff(kData), FileError::WaveCorrupted},
       {"RIFF size 0 holds no chunks", Cat({OpenRiff(0), kFmt, kData}), FileError::WaveCorrupted},
-      {"RIFF size 4 holds only the form type", Cat({OpenRiff(4), kFmt, kData}), FileError::WaveCorrupted},
+      {"RIFF size 4 holds only the form type", Cat({OpenRiff(4), kFmt, kData}),
+       FileError::WaveCorrupted},
       {"huge chunk before fmt", Cat({OpenRiff(), Chunk("LIST", Ramp(4), 0xFFFFFF00), kFmt}),
        FileError::WaveCorrupted},
       {"fmt header cut off", Cat({OpenRiff(), Text("fmt "), Le16(16)}), FileError::WaveCorrupted},
       {"fmt contents cut off", Cat({OpenRiff(), Text("fmt "), Le32(16), Ramp(10)}),
        FileError::UnreadableFormat},
-      {"18-byte fmt cut off after 16",
-       Cat({OpenRiff(), Text("fmt "), Le32(18), MonoFmt()}), FileError::UnreadableFormat},
+      {"18-byte fmt cut off after 16", Cat({OpenRiff(), Text("fmt "), Le32(18), MonoFmt()}),
+       FileError::UnreadableFormat},
       {"fmt size near 4 GB", Cat({OpenRiff(), Text("fmt "), Le32(0xFFFFFFF0), MonoFmt(), kData}),
        FileError::UnreadableFormat},
       {"empty fmt leaves format tag 0", Riff(Cat({Chunk("fmt ", {}), kData})),
@@ -111,7 +112,8 @@ TEST(ReadWave, RefusesEachFaultWithItsMessage)
        FileError::SixteenBit},
       {"no data chunk", Riff(kFmt), FileError::NoWaveformData},
       {"data before fmt", Riff(Cat({kData, kFmt})), FileError::NoWaveformData},
-      {"data behind the end of the RIFF chunk", Cat({Riff(kFmt), kData}), FileError::NoWaveformData},
+      {"data behind the end of the RIFF chunk", Cat({Riff(kFmt), kData}),
+       FileError::NoWaveformData},
       {"data header cut off", Cat({OpenRiff(), kFmt, Text("data")}), FileError::NoWaveformData},
       {"huge chunk before data", Cat({OpenRiff(), kFmt, Chunk("LIST", {}, 0xFFFFFFFE), kData}),
        FileError::NoWaveformData},
@@ -189,24 +191,21 @@ TEST(ReadWave, AcceptsWaveFilesWithTheirVariations)
       {"16-byte fmt", MonoWave(Ramp(1000)), zero, mono, Ramp(1000)},
       {"14-byte fmt loads as 8-bit", Riff(Cat({Chunk("fmt ", fmt14), kData})),
        MakeFormat(0, 0, 0, 0, 0, 16), mono, Ramp(10)},
-      {"12-byte fmt keeps the block alignment it had",
-       Riff(Cat({Chunk("fmt ", fmt12), kData})), MakeFormat(9, 9, 9, 9, 7, 16),
-       MakeFormat(1, 1, 11025, 11025, 7, 8), Ramp(10)},
+      {"12-byte fmt keeps the block alignment it had", Riff(Cat({Chunk("fmt ", fmt12), kData})),
+       MakeFormat(9, 9, 9, 9, 7, 16), MakeFormat(1, 1, 11025, 11025, 7, 8), Ramp(10)},
       {"18-byte fmt with its extra size field",
        Riff(Cat({Chunk("fmt ", Cat({MonoFmt(), Le16(0)})), kData})), zero, mono, Ramp(10)},
       {"odd 17-byte fmt with its pad byte",
        Riff(Cat({Chunk("fmt ", Cat({MonoFmt(), Bytes(1, 9)})), kData})), zero, mono, Ramp(10)},
       {"LIST before fmt", Riff(Cat({list, kFmt, kData})), zero, mono, Ramp(10)},
       {"LIST between fmt and data", Riff(Cat({kFmt, list, kData})), zero, mono, Ramp(10)},
-      {"odd LIST between fmt and data", Riff(Cat({kFmt, oddList, kData})), zero, mono,
-       Ramp(10)},
+      {"odd LIST between fmt and data", Riff(Cat({kFmt, oddList, kData})), zero, mono, Ramp(10)},
       {"LIST after data", Riff(Cat({kFmt, kData, list})), zero, mono, Ramp(10)},
-      {"empty chunks before fmt",
-       Riff(Cat({Chunk("JUNK", {}), Chunk("fact", {}), kFmt, kData})), zero, mono, Ramp(10)},
+      {"empty chunks before fmt", Riff(Cat({Chunk("JUNK", {}), Chunk("fact", {}), kFmt, kData})),
+       zero, mono, Ramp(10)},
       {"odd data size", MonoWave(odd), zero, mono, odd},
       {"odd data at the very end without its pad byte",
-       Cat({OpenRiff(4 + 24 + 8 + 3), kFmt, Text("data"), Le32(3), Ramp(3)}), zero, mono,
-       Ramp(3)},
+       Cat({OpenRiff(4 + 24 + 8 + 3), kFmt, Text("data"), Le32(3), Ramp(3)}), zero, mono, Ramp(3)},
       {"RIFF size larger than the file", Cat({OpenRiff(0x7FFFFFFF), kFmt, kData}), zero, mono,
        Ramp(10)},
       {"another RIFF form first", Cat({Riff(kData, "AVI "), MonoWave(Ramp(10))}), zero, mono,
@@ -248,7 +247,8 @@ TEST(ReadWave, GivesAtLeastATwoByteBlock)
 
 // A document's records for the writer: `length` samples in a larger block.
 struct Document {
-  explicit Document(uint32_t length, const PCMWAVEFORMAT& format = MakeFormat(1, 1, 8000, 8000, 1, 8))
+  explicit Document(uint32_t length,
+                    const PCMWAVEFORMAT& format = MakeFormat(1, 1, 8000, 8000, 1, 8))
       : format(format), block(Ramp(length + 2))
   {
     header.lpData = reinterpret_cast<char*>(block.data());
@@ -267,7 +267,7 @@ TEST(WriteWave, WritesTheRecordUnchangedAndLSamplesWithAPadByte)
 
   ASSERT_EQ(WriteWave(out, doc.format, doc.header), FileError::None);
 
-  const Bytes expected = Cat({Text("RIFF"), Le32(36 + 5 + 1), Text("WAVE"),                //
+  const Bytes expected = Cat({Text("RIFF"), Le32(36 + 5 + 1), Text("WAVE"),                 //
                               Text("fmt "), Le32(16), Fmt(0x1234, 3, 22050, 7, 5, 0x0107),  //
                               Text("data"), Le32(5), Ramp(5), Bytes(1, 0)});
   EXPECT_EQ(out.Bytes(), expected);
@@ -339,7 +339,8 @@ TEST(WriteWave, AWriteErrorAtEachStepGivesThatStepsMessage)
     }
   }
   MemoryWriter out(budget);
-  EXPECT_EQ(WriteWave(out, doc.format, doc.header), FileError::None) << "the whole file is " << budget;
+  EXPECT_EQ(WriteWave(out, doc.format, doc.header), FileError::None)
+      << "the whole file is " << budget;
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ std::string ShellText(const std::string& command)
 {
   const Bytes output = Shell(command);
   std::string text(output.begin(), output.end());
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-    text.pop_back();
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   return text;
 }
 
@@ -88,8 +87,8 @@ TEST_F(SoxTest, LoadsWhatSoxMakes)
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string path = dir.File("SOX.WAV");
-    Shell("sox -n -r " + std::to_string(row.rate) + " -b 8 -c 1 " + Quoted(path) +
-        " " + row.effect);
+    Shell("sox -n -r " + std::to_string(row.rate) + " -b 8 -c 1 " + Quoted(path) + " " +
+          row.effect);
     const Bytes samples = Shell("sox " + Quoted(path) + " -t raw -");
     const auto length = static_cast<uint32_t>(samples.size());
     ASSERT_GT(length, 2u);

@@ -50,7 +50,6 @@ TEST_F(VocDocumentTest, LoadsTheFileAndItsRate)
   EXPECT_EQ(buffer.Format->wBitsPerSample, 8);
   EXPECT_EQ(FirstSamples(doc, 1002), Ramp(1002));
   EXPECT_TRUE(host.messages.empty());
-
 }
 
 TEST_F(VocDocumentTest, LoadVocSetsHasDataItself)
@@ -188,7 +187,8 @@ TEST_F(VocDocumentTest, AFileThatCannotBeCreatedIsReported)
 
   EXPECT_EQ(doc.SaveVoc(target.c_str()), 0);
 
-  EXPECT_EQ(host.messages, std::vector<std::string>{FileErrorMessage(FileError::UnableToOpenForSaving)});
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{FileErrorMessage(FileError::UnableToOpenForSaving)});
   EXPECT_TRUE(DocumentState(doc) == expected);
 }
 

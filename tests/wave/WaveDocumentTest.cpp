@@ -153,14 +153,16 @@ struct LoadFailure {
 TEST_F(WaveDocumentTest, AFailedLoadShowsOneMessageAndLeavesNoFileOpen)
 {
   const std::vector<LoadFailure> rows = {
-      {"not a wave file", Text("MThd this is a MIDI file"), FileErrorMessage(FileError::NotWaveAudio)},
+      {"not a wave file", Text("MThd this is a MIDI file"),
+       FileErrorMessage(FileError::NotWaveAudio)},
       {"stereo", Riff(Cat({Chunk("fmt ", Fmt(1, 2, 8000, 16000, 2, 8)), Chunk("data", Ramp(8))})),
        FileErrorMessage(FileError::Stereo)},
       {"16 bits", Riff(Cat({Chunk("fmt ", Fmt(1, 1, 8000, 16000, 2, 16)), Chunk("data", Ramp(8))})),
        FileErrorMessage(FileError::SixteenBit)},
       {"no data", Riff(Chunk("fmt ", MonoFmt())), FileErrorMessage(FileError::NoWaveformData)},
-      {"data cut off", Cat({Text("RIFF"), Le32(100), Text("WAVE"), Chunk("fmt ", MonoFmt()),
-                            Text("data"), Le32(50), Ramp(20)}),
+      {"data cut off",
+       Cat({Text("RIFF"), Le32(100), Text("WAVE"), Chunk("fmt ", MonoFmt()), Text("data"), Le32(50),
+            Ramp(20)}),
        FileErrorMessage(FileError::UnreadableWaveSamples)},
   };
   for (const LoadFailure& row : rows) {
@@ -228,8 +230,9 @@ TEST_F(WaveDocumentTest, SavingDropsExtraChunks)
 {
   const std::string path = dir.File("LIST.WAV");
   const Bytes list = Chunk("LIST", Text("INFOjunk"));
-  WriteBytes(path, Riff(Cat({list, Chunk("fmt ", Cat({MonoFmt(), Le16(0)})), list,
-                             Chunk("data", Ramp(11))})));
+  WriteBytes(
+      path,
+      Riff(Cat({list, Chunk("fmt ", Cat({MonoFmt(), Le16(0)})), list, Chunk("data", Ramp(11))})));
   TWaveDocument doc(host, path.c_str());
 
   EXPECT_EQ(doc.Save(), SaveResult::Saved);
@@ -330,7 +333,8 @@ TEST_F(WaveDocumentTest, AFileThatCannotBeCreatedIsReported)
 
   EXPECT_EQ(doc.SaveWave(target.c_str()), 0);
 
-  EXPECT_EQ(host.messages, std::vector<std::string>{FileErrorMessage(FileError::UnableToOpenForSaving)});
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{FileErrorMessage(FileError::UnableToOpenForSaving)});
   EXPECT_TRUE(DocumentState(doc) == expected);
 }
 
@@ -422,12 +426,8 @@ TEST_F(WaveDocumentTest, TitleIsTheFileNameWithoutFolder)
     const char* title;
   };
   const std::vector<Row> rows = {
-      {"C:\\SOUNDS\\BELL.WAV", "BELL.WAV"},
-      {"C:BELL.VOC", "BELL.VOC"},
-      {"BELL.WAV", "BELL.WAV"},
-      {"/tmp/sounds/BELL.WAV", "BELL.WAV"},
-      {"Untitled", "Untitled"},
-      {"", ""},
+      {"C:\\SOUNDS\\BELL.WAV", "BELL.WAV"}, {"C:BELL.VOC", "BELL.VOC"}, {"BELL.WAV", "BELL.WAV"},
+      {"/tmp/sounds/BELL.WAV", "BELL.WAV"}, {"Untitled", "Untitled"},   {"", ""},
   };
   TWaveDocument doc(host);
   for (const Row& row : rows) {
@@ -459,7 +459,8 @@ TEST_F(WaveDocumentTest, PlayAndRecordHandTheDocumentsBufferToTheDevice)
   EXPECT_EQ(doc.Record(), 7);
 
   using Handed = std::pair<std::string, WaveBuffer*>;
-  EXPECT_EQ(host.handed, (std::vector<Handed>{{"play", doc.GetBuffer()}, {"record", doc.GetBuffer()}}));
+  EXPECT_EQ(host.handed,
+            (std::vector<Handed>{{"play", doc.GetBuffer()}, {"record", doc.GetBuffer()}}));
 }
 
 // A program without a wave device (the command-line tool) keeps the host's
