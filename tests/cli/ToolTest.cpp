@@ -308,9 +308,11 @@ TEST_F(ToolTest, UsageErrorsPrintTheReasonAndTheUsage)
   }
 }
 
-// What the sample accessor itself makes of the input file: the operation is
-// applied to a document loaded from it, which is then saved as a wave file.
-using Operation = std::function<void(TWaveDocument&, TSampleArray&)>;
+// What the sample accessor and the edit operations themselves make of the
+// input file: the operation is applied to a document loaded from it, which
+// is then saved as a wave file.
+// The clipboard starts empty, as in a run of the tool.
+using Operation = std::function<void(TWaveDocument&, TSampleArray&, SampleClipboard&)>;
 
 Bytes ExpectedFile(const std::string& in, const std::string& saveAs, const Operation& operation)
 {
@@ -318,40 +320,84 @@ Bytes ExpectedFile(const std::string& in, const std::string& saveAs, const Opera
   TWaveDocument doc(host);
   EXPECT_EQ(doc.LoadWave(in.c_str()), 1);
   TSampleArray samples(*doc.GetBuffer(), doc.GetSampleStorage());
-  operation(doc, samples);
+  SampleClipboard clipboard;
+  operation(doc, samples, clipboard);
   EXPECT_EQ(doc.SaveWave(saveAs.c_str()), 1);
   return ReadBytes(saveAs);
 }
 
-TEST_F(ToolTest, EffectStepsGiveTheAccessorsResults)
+TEST_F(ToolTest, StepsGiveTheAccessorsAndTheEditOperationsResults)
 {
   const MarkedBlock block{1000, 3000, 1};
+  auto mark = [](TWaveDocument& doc, uint32_t left, uint32_t right) {
+    doc.SetMarkedBlock(MarkedBlock{left, right, 1});
+  };
   struct Row {
     Args steps;
     Operation operation;
   };
   const std::vector<Row> rows = {
-      {{"reverse"}, [](auto&, auto& s) { s.Reverse(nullptr); }},
-      {{"--block", "3000", "1000", "reverse"}, [&](auto&, auto& s) { s.Reverse(&block); }},
-      {{"--block", "1000", "3000", "invert"}, [&](auto&, auto& s) { s.Invert(&block); }},
+      {{"reverse"}, [](auto&, auto& s, auto&) { s.Reverse(nullptr); }},
+      {{"--block", "3000", "1000", "reverse"}, [&](auto&, auto& s, auto&) { s.Reverse(&block); }},
+      {{"--block", "1000", "3000", "invert"}, [&](auto&, auto& s, auto&) { s.Invert(&block); }},
       {{"--block", "1000", "3000", "--unmark", "invert"},
-       [](auto&, auto& s) { s.Invert(nullptr); }},
-      {{"silence"}, [](auto&, auto& s) { s.ScaleVolume(0, 1, nullptr); }},
-      {{"ringmod"}, [](auto&, auto& s) { s.RingModulate(nullptr); }},
-      {{"--block", "1000", "3000", "maxvol"}, [&](auto&, auto& s) { s.MaxVolume(&block); }},
-      {{"ramp", "25", "75"}, [](auto&, auto& s) { s.VolumeRamp(25, 75, nullptr); }},
-      {{"echo", "50", "100"}, [](auto&, auto& s) { s.Echo(0, 50, 100, nullptr); }},
+       [](auto&, auto& s, auto&) { s.Invert(nullptr); }},
+      {{"silence"}, [](auto&, auto& s, auto&) { s.ScaleVolume(0, 1, nullptr); }},
+      {{"ringmod"}, [](auto&, auto& s, auto&) { s.RingModulate(nullptr); }},
+      {{"--block", "1000", "3000", "maxvol"}, [&](auto&, auto& s, auto&) { s.MaxVolume(&block); }},
+      {{"ramp", "25", "75"}, [](auto&, auto& s, auto&) { s.VolumeRamp(25, 75, nullptr); }},
+      {{"echo", "50", "100"}, [](auto&, auto& s, auto&) { s.Echo(0, 50, 100, nullptr); }},
       {{"--block", "1000", "3000", "echo-feedback", "30", "20"},
-       [&](auto&, auto& s) { s.Echo(1, 30, 20, &block); }},
-      {{"volume", "0.7"}, [](auto&, auto& s) { s.ScaleVolume(4199, 6000, nullptr); }},
-      {{"gate", "5.0"}, [](auto&, auto& s) { s.NoiseGate(5, 100, nullptr); }},
-      {{"quantize", "4"}, [](auto&, auto& s) { s.Quantize(4, nullptr); }},
-      {{"rate", "22050"}, [](auto& doc, auto&) { doc.SetSampleRate(22050); }},
+       [&](auto&, auto& s, auto&) { s.Echo(1, 30, 20, &block); }},
+      {{"volume", "0.7"}, [](auto&, auto& s, auto&) { s.ScaleVolume(4199, 6000, nullptr); }},
+      {{"gate", "5.0"}, [](auto&, auto& s, auto&) { s.NoiseGate(5, 100, nullptr); }},
+      {{"quantize", "4"}, [](auto&, auto& s, auto&) { s.Quantize(4, nullptr); }},
+      {{"rate", "22050"}, [](auto& doc, auto&, auto&) { doc.SetSampleRate(22050); }},
       {{"reverse", "invert", "volume", "2"},
-       [](auto&, auto& s) {
+       [](auto&, auto& s, auto&) {
          s.Reverse(nullptr);
          s.Invert(nullptr);
          s.ScaleVolume(12000, 6000, nullptr);
+       }},
+      {{"--block", "1000", "3000", "copy", "--block", "2500", "2501", "paste-mix", "50"},
+       [&](auto& doc, auto& s, auto& clip) {
+         mark(doc, 1000, 3000);
+         Edit::Copy(doc, s, clip);
+         mark(doc, 2500, 2501);
+         Edit::PasteMix(doc, s, clip, 50);
+       }},
+      // The clipboard reaches past the end: the mix stops there.
+      {{"select-all", "copy", "--block", "4000", "4001", "paste-mix", "100"},
+       [&](auto& doc, auto& s, auto& clip) {
+         Edit::SelectAll(doc);
+         Edit::Copy(doc, s, clip);
+         mark(doc, 4000, 4001);
+         Edit::PasteMix(doc, s, clip, 100);
+       }},
+      {{"--block", "0", "2000", "copy", "--block", "1000", "1001", "paste-ringmod"},
+       [&](auto& doc, auto& s, auto& clip) {
+         mark(doc, 0, 2000);
+         Edit::Copy(doc, s, clip);
+         mark(doc, 1000, 1001);
+         Edit::PasteRingMod(doc, s, clip);
+       }},
+      {{"--block", "300", "700", "cut", "paste", "paste"},
+       [&](auto& doc, auto& s, auto& clip) {
+         mark(doc, 300, 700);
+         Edit::Cut(doc, s, clip);
+         Edit::Paste(doc, s, clip);
+         Edit::Paste(doc, s, clip);
+       }},
+      {{"--block", "10", "4000", "repeat", "add", "3"},
+       [&](auto& doc, auto& s, auto&) {
+         mark(doc, 10, 4000);
+         Edit::RepeatMarkedBlock(doc, s);
+         Edit::AddSamples(doc, s, 3);
+       }},
+      {{"volume", "0.7", "gate", "5.0"},
+       [](auto& doc, auto& s, auto&) {
+         Edit::SetVolume(doc, s, Edit::VolumeNumerator(0.7f));
+         Edit::NoiseGate(doc, s, 5);
        }},
   };
   const std::string in = Wave("in.wav", Signal(5002));
@@ -423,86 +469,6 @@ TEST_F(ToolTest, BlockStepsLeaveTheRightSamples)
 
     ASSERT_EQ(run.status, kSucceeded) << run.err;
     EXPECT_TRUE(ReadBytes(out) == MonoVoc(row.samples, 166));
-  }
-}
-
-// What the editor's edit operations make of the input file, the clipboard
-// starting empty as in a run of the tool.
-using EditOperation = std::function<void(TWaveDocument&, TSampleArray&, SampleClipboard&)>;
-
-Bytes ExpectedEdit(const std::string& in, const std::string& saveAs, const EditOperation& operation)
-{
-  return ExpectedFile(in, saveAs, [&](TWaveDocument& doc, TSampleArray& samples) {
-    SampleClipboard clipboard;
-    operation(doc, samples, clipboard);
-  });
-}
-
-TEST_F(ToolTest, EditStepsGiveTheEditOperationsBytes)
-{
-  auto mark = [](TWaveDocument& doc, uint32_t left, uint32_t right) {
-    doc.SetMarkedBlock(MarkedBlock{left, right, 1});
-  };
-  struct Row {
-    Args steps;
-    EditOperation operation;
-  };
-  const std::vector<Row> rows = {
-      {{"--block", "1000", "3000", "copy", "--block", "2500", "2501", "paste-mix", "50"},
-       [&](auto& doc, auto& s, auto& clip) {
-         mark(doc, 1000, 3000);
-         Edit::Copy(doc, s, clip);
-         mark(doc, 2500, 2501);
-         Edit::PasteMix(doc, s, clip, 50);
-       }},
-      // The clipboard reaches past the end: the mix stops there.
-      {{"select-all", "copy", "--block", "4000", "4001", "paste-mix", "100"},
-       [&](auto& doc, auto& s, auto& clip) {
-         Edit::SelectAll(doc);
-         Edit::Copy(doc, s, clip);
-         mark(doc, 4000, 4001);
-         Edit::PasteMix(doc, s, clip, 100);
-       }},
-      {{"--block", "0", "2000", "copy", "--block", "1000", "1001", "paste-ringmod"},
-       [&](auto& doc, auto& s, auto& clip) {
-         mark(doc, 0, 2000);
-         Edit::Copy(doc, s, clip);
-         mark(doc, 1000, 1001);
-         Edit::PasteRingMod(doc, s, clip);
-       }},
-      {{"--block", "300", "700", "cut", "paste", "paste"},
-       [&](auto& doc, auto& s, auto& clip) {
-         mark(doc, 300, 700);
-         Edit::Cut(doc, s, clip);
-         Edit::Paste(doc, s, clip);
-         Edit::Paste(doc, s, clip);
-       }},
-      {{"--block", "10", "4000", "repeat", "add", "3"},
-       [&](auto& doc, auto& s, auto&) {
-         mark(doc, 10, 4000);
-         Edit::RepeatMarkedBlock(doc, s);
-         Edit::AddSamples(doc, s, 3);
-       }},
-      {{"volume", "0.7", "gate", "5.0"},
-       [](auto& doc, auto& s, auto&) {
-         Edit::SetVolume(doc, s, Edit::VolumeNumerator(0.7f));
-         Edit::NoiseGate(doc, s, 5);
-       }},
-  };
-  const std::string in = Wave("in.wav", Signal(5002));
-  const std::string out = dir.File("out.wav");
-  for (const Row& row : rows) {
-    std::string line;
-    for (const std::string& arg : row.steps) line += arg + " ";
-    SCOPED_TRACE(line);
-    Args args = {"edit", in, out};
-    args.insert(args.end(), row.steps.begin(), row.steps.end());
-
-    const ToolRun run = Vnwave(args);
-
-    ASSERT_EQ(run.status, kSucceeded) << run.err;
-    EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(ReadBytes(out) == ExpectedEdit(in, dir.File("expected.wav"), row.operation));
   }
 }
 
