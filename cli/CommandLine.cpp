@@ -1,10 +1,12 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iomanip>
 #include <sstream>
 
-#include "EditorMessages.h"
+#include "EditLimits.h"
+#include "EditOperations.h"
 
 namespace {
 
@@ -17,7 +19,9 @@ struct ArgumentSyntax {
   Form form;
   double low;  // the values accepted, both ends included
   double high;
-  const char* rangeMessage;  // the editor's message for a value outside them, if it has one
+  // The editor's own check of the value, whose message a value outside
+  // low .. high gets, if the editor's dialog checks it.
+  EditResult (*check)(int64_t value);
 };
 
 struct StepSyntax {
@@ -25,45 +29,84 @@ struct StepSyntax {
   StepKind kind;
   int argumentCount;
   ArgumentSyntax arguments[2];
+  // What the step does, for the usage text; {1} and {2} stand for the
+  // ranges of the arguments.
+  const char* description;
 };
 
-constexpr double kLastPosition = 4294967295.0;
-// What the Echo dialog's 6-character delay field can hold.
-constexpr double kLongestDelay = 999999.0;
+constexpr double kInt32Min = -2147483648.0;
+constexpr double kInt32Max = 2147483647.0;
 
-// The ranges are those the editor's dialogs let through: the scroll bars of
-// Volume Ramp, the dial of Echo, the fields and dials of the tools.
-constexpr ArgumentSyntax kLeft{"LEFT", Form::Integer, 0, kLastPosition, nullptr};
-constexpr ArgumentSyntax kRight{"RIGHT", Form::Integer, 0, kLastPosition, nullptr};
-constexpr ArgumentSyntax kStart{"START", Form::Integer, 0, 100, nullptr};
-constexpr ArgumentSyntax kEnd{"END", Form::Integer, 0, 100, nullptr};
-constexpr ArgumentSyntax kAmount{"AMOUNT", Form::Integer, 1, 100, nullptr};
-constexpr ArgumentSyntax kDelay{"DELAY_MS", Form::Integer, 0, kLongestDelay, nullptr};
-constexpr ArgumentSyntax kFactor{"FACTOR", Form::Real, 0, 10, nullptr};
-constexpr ArgumentSyntax kGatePercent{"PERCENT", Form::Real, 0, 100, nullptr};
-constexpr ArgumentSyntax kBits{"BITS", Form::Integer, 1, 8, EditorMessage::kQuantizeRange};
-constexpr ArgumentSyntax kHz{"HZ", Form::Integer, 4000, 48000, EditorMessage::kRateRange};
-constexpr ArgumentSyntax kCount{"COUNT", Form::Integer, -2147483648.0, 2147483647.0, nullptr};
+// The ranges are those the editor's dialogs let through: the positions of
+// Set Marked Block (signed 32-bit numbers, checked against the document when
+// the step runs), the scroll bars of Volume Ramp and Paste Mix, the dial of
+// Echo, the fields and dials of the tools.
+constexpr ArgumentSyntax kLeft{"LEFT", Form::Integer, kInt32Min, kInt32Max, nullptr};
+constexpr ArgumentSyntax kRight{"RIGHT", Form::Integer, kInt32Min, kInt32Max, nullptr};
+constexpr ArgumentSyntax kStart{"START", Form::Integer, 0, EditLimit::kMaxRampPercent, nullptr};
+constexpr ArgumentSyntax kEnd{"END", Form::Integer, 0, EditLimit::kMaxRampPercent, nullptr};
+constexpr ArgumentSyntax kAmount{"AMOUNT", Form::Integer, EditLimit::kMinEchoAmount,
+                                 EditLimit::kMaxEchoAmount, nullptr};
+constexpr ArgumentSyntax kDelay{"DELAY_MS", Form::Integer, 0, EditLimit::kMaxEchoDelay, nullptr};
+constexpr ArgumentSyntax kFactor{"FACTOR", Form::Real, 0, EditLimit::kMaxVolumeFactor, nullptr};
+constexpr ArgumentSyntax kGatePercent{"PERCENT", Form::Real, 0, EditLimit::kMaxGatePercent,
+                                      nullptr};
+constexpr ArgumentSyntax kBits{"BITS", Form::Integer, EditLimit::kMinQuantizeBits,
+                               EditLimit::kMaxQuantizeBits, Edit::CheckQuantizeBits};
+constexpr ArgumentSyntax kHz{"HZ", Form::Integer, EditLimit::kMinSampleRate,
+                             EditLimit::kMaxSampleRate, Edit::CheckSampleRate};
+constexpr ArgumentSyntax kCount{"COUNT", Form::Integer, kInt32Min, kInt32Max, nullptr};
+constexpr ArgumentSyntax kMixAmount{"AMOUNT", Form::Integer, 0, EditLimit::kMaxMixAmount, nullptr};
 
 const StepSyntax kSteps[] = {
-    {"--block", StepKind::Block, 2, {kLeft, kRight}},
-    {"--unmark", StepKind::Unmark, 0, {}},
-    {"reverse", StepKind::Reverse, 0, {}},
-    {"invert", StepKind::Invert, 0, {}},
-    {"silence", StepKind::Silence, 0, {}},
-    {"ringmod", StepKind::RingMod, 0, {}},
-    {"maxvol", StepKind::MaxVolume, 0, {}},
-    {"ramp", StepKind::Ramp, 2, {kStart, kEnd}},
-    {"echo", StepKind::Echo, 2, {kAmount, kDelay}},
-    {"echo-feedback", StepKind::EchoFeedback, 2, {kAmount, kDelay}},
-    {"volume", StepKind::Volume, 1, {kFactor}},
-    {"gate", StepKind::Gate, 1, {kGatePercent}},
-    {"quantize", StepKind::Quantize, 1, {kBits}},
-    {"rate", StepKind::Rate, 1, {kHz}},
-    {"add", StepKind::Add, 1, {kCount}},
-    {"cut", StepKind::Cut, 0, {}},
-    {"crop", StepKind::Crop, 0, {}},
-    {"repeat", StepKind::Repeat, 0, {}},
+    {"--block", StepKind::Block, 2, {kLeft, kRight}, "mark the samples from LEFT to RIGHT"},
+    {"--unmark", StepKind::Unmark, 0, {}, "clear the marked block"},
+    {"clear", StepKind::Unmark, 0, {}, "the same"},
+    {"select-all", StepKind::SelectAll, 0, {}, "mark the whole file"},
+    {"reverse", StepKind::Reverse, 0, {}, "reverse the samples"},
+    {"invert", StepKind::Invert, 0, {}, "make each sample the opposite of itself"},
+    {"silence", StepKind::Silence, 0, {}, "make the samples silent"},
+    {"ringmod", StepKind::RingMod, 0, {}, "multiply each sample by itself"},
+    {"maxvol", StepKind::MaxVolume, 0, {}, "maximise the volume"},
+    {"ramp", StepKind::Ramp, 2, {kStart, kEnd}, "volume ramp from START to END percent ({1})"},
+    {"echo",
+     StepKind::Echo,
+     2,
+     {kAmount, kDelay},
+     "echo of AMOUNT percent ({1}), DELAY_MS ({2}) later"},
+    {"echo-feedback",
+     StepKind::EchoFeedback,
+     2,
+     {kAmount, kDelay},
+     "the same, every echo echoed again"},
+    {"volume", StepKind::Volume, 1, {kFactor}, "multiply the volume by FACTOR ({1})"},
+    {"gate", StepKind::Gate, 1, {kGatePercent}, "silence the samples below PERCENT volume ({1})"},
+    {"quantize", StepKind::Quantize, 1, {kBits}, "keep BITS bits of resolution ({1})"},
+    {"rate", StepKind::Rate, 1, {kHz}, "relabel the sampling rate ({1})"},
+    {"add", StepKind::Add, 1, {kCount}, "add COUNT silent samples before the block, or at the end"},
+    {"cut",
+     StepKind::Cut,
+     0,
+     {},
+     "move the samples LEFT to RIGHT - 1 to the clipboard and clear the block"},
+    {"copy", StepKind::Copy, 0, {}, "copy the samples LEFT to RIGHT - 1 to the clipboard"},
+    {"crop",
+     StepKind::Crop,
+     0,
+     {},
+     "keep only the samples LEFT to RIGHT - 1 and empty the clipboard"},
+    {"paste", StepKind::Paste, 0, {}, "insert the clipboard at LEFT"},
+    {"paste-mix",
+     StepKind::PasteMix,
+     1,
+     {kMixAmount},
+     "mix AMOUNT percent ({1}) of the clipboard into the samples from LEFT on"},
+    {"paste-ringmod",
+     StepKind::PasteRingMod,
+     0,
+     {},
+     "multiply the samples from LEFT on by the clipboard"},
+    {"repeat", StepKind::Repeat, 0, {}, "repeat the samples LEFT to RIGHT - 1 after themselves"},
 };
 
 const StepSyntax* FindStep(const std::string& name)
@@ -108,37 +151,29 @@ std::string Number(double value)
 
 // The operation's number for a step's argument, made as the editor's
 // command makes it from its dialog's text.
-uint32_t OperationValue(StepKind kind, double value)
+int64_t OperationValue(StepKind kind, double value)
 {
   switch (kind) {
-    case StepKind::Volume: {
-      // The factor is held in single precision; m is 6000 times it,
-      // truncated, kept to 16 bits (0.7 gives 4199).
-      const float factor = static_cast<float>(value);
-      return static_cast<uint16_t>(
-          static_cast<int32_t>(kVolumeScale * static_cast<double>(factor)));
-    }
-    case StepKind::Gate:
-      // The decimal value of the text: its whole-number part ("5.0" is 5).
-      return static_cast<uint32_t>(value);
-    case StepKind::Add:
-      return value < 1 ? 0 : static_cast<uint32_t>(value);
+    case StepKind::Volume:
+      // The factor is held in single precision.
+      return Edit::VolumeNumerator(static_cast<float>(value));
     default:
-      return static_cast<uint32_t>(value);
+      // The decimal value of the text: its whole-number part ("5.0" is 5).
+      return static_cast<int64_t>(value);
   }
 }
 
 // Reads one argument of a step; an empty text when it is good.
 std::string ReadArgument(const StepSyntax& step, const ArgumentSyntax& syntax,
-                         const std::string& text, uint32_t& value)
+                         const std::string& text, int64_t& value)
 {
   const std::string what = std::string(step.name) + " " + syntax.name;
   if (!IsNumber(text, syntax.form))
     return what + ": '" + text + "' is not a number";
   const double number = std::strtod(text.c_str(), nullptr);
   if (number < syntax.low || number > syntax.high) {
-    if (syntax.rangeMessage != nullptr)
-      return syntax.rangeMessage;
+    if (syntax.check != nullptr)
+      return EditMessage(syntax.check(static_cast<int64_t>(number)));
     return what + " must lie between " + Number(syntax.low) + " and " + Number(syntax.high);
   }
   value = OperationValue(step.kind, number);
@@ -163,7 +198,7 @@ std::string ParseSteps(const std::vector<std::string>& args, size_t first, std::
     if (args.size() - i < static_cast<size_t>(syntax->argumentCount))
       return std::string(syntax->name) + " needs " + ArgumentNames(*syntax);
     Step step{syntax->kind};
-    uint32_t* values[] = {&step.first, &step.second};
+    int64_t* values[] = {&step.first, &step.second};
     for (int a = 0; a < syntax->argumentCount; ++a, ++i) {
       std::string error = ReadArgument(*syntax, syntax->arguments[a], args[i], *values[a]);
       if (!error.empty())
@@ -176,29 +211,35 @@ std::string ParseSteps(const std::vector<std::string>& args, size_t first, std::
 
 }  // namespace
 
-const char* const kUsage =
-    "usage: vnwave info FILE\n"
-    "       vnwave edit IN OUT [STEP...]\n"
-    "\n"
-    "info prints the format, channels, rate, bits, bytes and samples of FILE.\n"
-    "edit loads IN, applies the steps in order and saves OUT; with no steps it\n"
-    "converts or copies. FILE, IN and OUT end in .wav or .voc, in any letter case.\n"
-    "\n"
-    "Steps work on the marked block, or on the whole file when none is marked:\n"
-    "  --block LEFT RIGHT             mark the samples from LEFT to RIGHT\n"
-    "  --unmark                       clear the marked block\n"
-    "  reverse, invert, silence, ringmod, maxvol\n"
-    "  ramp START END                 volume ramp from START to END percent (0-100)\n"
-    "  echo AMOUNT DELAY_MS           echo of AMOUNT percent (1-100), DELAY_MS later\n"
-    "  echo-feedback AMOUNT DELAY_MS  the same, every echo echoed again\n"
-    "  volume FACTOR                  multiply the volume by FACTOR (0-10)\n"
-    "  gate PERCENT                   silence the samples below PERCENT volume (0-100)\n"
-    "  quantize BITS                  keep BITS bits of resolution (1-8)\n"
-    "  rate HZ                        relabel the sampling rate (4000-48000)\n"
-    "  add COUNT                      add COUNT silent samples before the block, or at the end\n"
-    "  cut                            remove the samples LEFT to RIGHT - 1 and clear the block\n"
-    "  crop                           keep only the samples LEFT to RIGHT - 1\n"
-    "  repeat                         repeat the samples LEFT to RIGHT - 1 after themselves\n";
+std::string Usage()
+{
+  std::string usage =
+      "usage: vnwave info FILE\n"
+      "       vnwave edit IN OUT [STEP...]\n"
+      "\n"
+      "info prints the format, channels, rate, bits, bytes and samples of FILE.\n"
+      "edit loads IN, applies the steps in order and saves OUT; with no steps it\n"
+      "converts or copies. FILE, IN and OUT end in .wav or .voc, in any letter case.\n"
+      "\n"
+      "Steps work on the marked block, or on the whole file when none is marked;\n"
+      "the clipboard lasts for the run and starts empty:\n";
+  for (const StepSyntax& step : kSteps) {
+    std::string line = "  " + std::string(step.name);
+    if (step.argumentCount > 0)
+      line += " " + ArgumentNames(step);
+    line.resize(std::max<size_t>(line.size() + 1, 33), ' ');
+    std::string description = step.description;
+    for (int a = 0; a < step.argumentCount; ++a) {
+      const std::string mark = "{" + std::to_string(a + 1) + "}";
+      const size_t at = description.find(mark);
+      if (at != std::string::npos)
+        description.replace(at, mark.size(),
+                            Number(step.arguments[a].low) + "-" + Number(step.arguments[a].high));
+    }
+    usage += line + description + "\n";
+  }
+  return usage;
+}
 
 const char* StepName(StepKind kind)
 {

@@ -13,7 +13,7 @@
 
 enum class StepKind {
   Block,   // --block LEFT RIGHT
-  Unmark,  // --unmark
+  Unmark,  // --unmark, or clear
   Reverse,
   Invert,
   Silence,
@@ -30,26 +30,28 @@ enum class StepKind {
   Cut,
   Crop,
   Repeat,
+  Copy,
+  Paste,
+  PasteMix,  // paste-mix AMOUNT
+  PasteRingMod,
+  SelectAll,
 };
 
-// The denominators the volume and gate steps pass with their numbers, as the
-// editor's Set Volume and Noise Gate do.
-constexpr uint16_t kVolumeScale = 6000;
-constexpr uint16_t kGateScale = 100;
-
 // One step with its numbers already in the form its operation takes:
-//   Block         first = LEFT, second = RIGHT
+//   Block         first = LEFT, second = RIGHT (checked against the document
+//                 when the step runs)
 //   Ramp          first = start percent, second = end percent
 //   Echo...       first = amount percent, second = delay in milliseconds
-//   Volume        first = m, the numerator over kVolumeScale
-//   Gate          first = the level over kGateScale
+//   Volume        first = the numerator over EditLimit::kVolumeDenominator
+//   Gate          first = the level in percent
 //   Quantize      first = bits
 //   Rate          first = samples per second
-//   Add           first = the count; 0 stands for every count below 1
+//   Add           first = the count
+//   PasteMix      first = the amount to mix in, in percent
 struct Step {
   StepKind kind;
-  uint32_t first = 0;
-  uint32_t second = 0;
+  int64_t first = 0;
+  int64_t second = 0;
 };
 
 struct Command {
@@ -69,4 +71,4 @@ const char* StepName(StepKind kind);
 std::string ParseCommandLine(const std::vector<std::string>& args, Command& command);
 
 // What vnwave prints with a usage error.
-extern const char* const kUsage;
+std::string Usage();

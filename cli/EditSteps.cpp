@@ -1,106 +1,28 @@
 #include "EditSteps.h"
 
-#include <memory>
-#include <new>
-
-#include "EditorMessages.h"
+#include "EditOperations.h"
 
 namespace {
 
-// The range of the effects and tools: the marked block, or the whole
-// document when none is marked.
-const MarkedBlock* EffectRange(TWaveDocument& doc)
-{
-  const MarkedBlock* block = doc.GetMarkedBlock();
-  return block->Marked == 1 ? block : nullptr;
-}
-
-void ClearBlock(TWaveDocument& doc)
-{
-  doc.SetMarkedBlock(MarkedBlock{0, 0, 0});
-}
-
-// The editor marks blocks only inside the document; a block given by number
-// is checked against it.
-std::string MarkBlock(TWaveDocument& doc, uint32_t left, uint32_t right)
-{
-  const uint32_t count = doc.GetBuffer()->SampleCount;
-  if (left > count || right > count)
-    return "The block from " + std::to_string(left) + " to " + std::to_string(right) +
-           " lies outside the document, which has " + std::to_string(count) + " samples.";
-  doc.SetMarkedBlock(MarkedBlock{left, right, 1});
-  return {};
-}
-
-// Add Samples: `count` silent samples at the end, or before the marked block.
-std::string AddSamples(TWaveDocument& doc, TSampleArray& samples, uint32_t count)
-{
-  if (count == 0)
-    return {};
-  const MarkedBlock& block = *doc.GetMarkedBlock();
-  const bool marked = block.Marked == 1;
-  const uint32_t at = marked ? block.Left : doc.GetBuffer()->SampleCount;
-  if (!samples.InsertRange(at, count))
-    return EditorMessage::kNoMemoryToAdd;
-  // Silence takes an inclusive range. At the end it also covers position N,
-  // the byte behind the samples; before the block it stops at the inserted
-  // samples, so that the sample that stood at Left keeps its value.
-  const MarkedBlock inserted{at, marked ? at + count - 1 : at + count, 1};
-  samples.ScaleVolume(0, 1, &inserted);
-  return {};
-}
-
-// Cut, without the clipboard: the samples Left .. Right - 1 go.
-void Cut(TWaveDocument& doc, TSampleArray& samples)
-{
-  const MarkedBlock block = *doc.GetMarkedBlock();
-  samples.DeleteRange(block.Left, block.Right - block.Left, nullptr);
-  ClearBlock(doc);
-}
-
-// Cut Unmarked Areas: only the samples Left .. Right - 1 stay.
-void Crop(TWaveDocument& doc, TSampleArray& samples)
-{
-  const MarkedBlock block = *doc.GetMarkedBlock();
-  samples.DeleteRange(block.Right, doc.GetBuffer()->SampleCount - block.Right, nullptr);
-  samples.DeleteRange(0, block.Left, nullptr);
-  ClearBlock(doc);
-}
-
-// Repeat Marked Block: the samples Left .. Right - 1 once more behind
-// themselves. The copy is taken before the gap is opened, so that a
-// shortage of either leaves the document unchanged.
-std::string Repeat(TWaveDocument& doc, TSampleArray& samples)
-{
-  const MarkedBlock block = *doc.GetMarkedBlock();
-  const uint32_t count = block.Right - block.Left;
-  std::unique_ptr<int16_t[]> copy(new (std::nothrow) int16_t[count]);
-  if (copy == nullptr || !samples.InsertRange(block.Right, count))
-    return EditorMessage::kNoMemoryToRepeat;
-  samples.GetSamples(block.Left, count, copy.get());
-  samples.PutSamples(block.Right, count, copy.get());
-  return {};
-}
-
+// The steps that take the marked block's samples, which the editor offers
+// only while a block is marked.
 bool NeedsBlock(StepKind kind)
 {
-  return kind == StepKind::Cut || kind == StepKind::Crop || kind == StepKind::Repeat;
+  return kind == StepKind::Cut || kind == StepKind::Crop || kind == StepKind::Repeat ||
+         kind == StepKind::Copy;
 }
 
-}  // namespace
-
-std::string ApplyStep(TWaveDocument& doc, TSampleArray& samples, const Step& step)
+// What a step came to: its failure's message, or nothing.
+std::string Outcome(EditResult result)
 {
-  if (NeedsBlock(step.kind) && doc.GetMarkedBlock()->Marked != 1)
-    return std::string(StepName(step.kind)) +
-           " needs a marked block: mark one with --block LEFT RIGHT before it.";
-  const MarkedBlock* range = EffectRange(doc);
+  const char* message = EditMessage(result);
+  return message != nullptr ? message : "";
+}
+
+EditResult ApplyEffect(TWaveDocument& doc, TSampleArray& samples, const Step& step)
+{
+  const MarkedBlock* range = Edit::EffectRange(doc);
   switch (step.kind) {
-    case StepKind::Block:
-      return MarkBlock(doc, step.first, step.second);
-    case StepKind::Unmark:
-      ClearBlock(doc);
-      break;
     case StepKind::Reverse:
       samples.Reverse(range);
       break;
@@ -123,30 +45,62 @@ std::string ApplyStep(TWaveDocument& doc, TSampleArray& samples, const Step& ste
     case StepKind::Echo:
     case StepKind::EchoFeedback:
       samples.Echo(step.kind == StepKind::EchoFeedback ? 1 : 0, static_cast<int16_t>(step.first),
-                   step.second, range);
-      break;
-    case StepKind::Volume:
-      samples.ScaleVolume(static_cast<uint16_t>(step.first), kVolumeScale, range);
-      break;
-    case StepKind::Gate:
-      samples.NoiseGate(static_cast<uint16_t>(step.first), kGateScale, range);
+                   static_cast<uint32_t>(step.second), range);
       break;
     case StepKind::Quantize:
       samples.Quantize(static_cast<int16_t>(step.first), range);
       break;
-    case StepKind::Rate:
-      doc.SetSampleRate(step.first);
-      break;
-    case StepKind::Add:
-      return AddSamples(doc, samples, step.first);
-    case StepKind::Cut:
-      Cut(doc, samples);
-      break;
-    case StepKind::Crop:
-      Crop(doc, samples);
-      break;
-    case StepKind::Repeat:
-      return Repeat(doc, samples);
+    default:
+      return EditResult::NothingToDo;
   }
-  return {};
+  return EditResult::Done;
+}
+
+EditResult Apply(TWaveDocument& doc, TSampleArray& samples, SampleClipboard& clipboard,
+                 const Step& step)
+{
+  switch (step.kind) {
+    case StepKind::Block:
+      return Edit::MarkBlock(doc, step.first, step.second);
+    case StepKind::Unmark:
+      return Edit::Clear(doc);
+    case StepKind::SelectAll:
+      return Edit::SelectAll(doc);
+    case StepKind::Volume:
+      return Edit::SetVolume(doc, samples, static_cast<uint16_t>(step.first));
+    case StepKind::Gate:
+      return Edit::NoiseGate(doc, samples, static_cast<uint16_t>(step.first));
+    case StepKind::Rate:
+      doc.SetSampleRate(static_cast<uint32_t>(step.first));
+      return EditResult::Done;
+    case StepKind::Add:
+      return Edit::AddSamples(doc, samples, static_cast<int32_t>(step.first));
+    case StepKind::Cut:
+      return Edit::Cut(doc, samples, clipboard);
+    case StepKind::Crop:
+      return Edit::CutUnmarkedAreas(doc, samples, clipboard);
+    case StepKind::Copy:
+      return Edit::Copy(doc, samples, clipboard);
+    case StepKind::Paste:
+      return Edit::Paste(doc, samples, clipboard);
+    case StepKind::PasteMix:
+      return Edit::PasteMix(doc, samples, clipboard, static_cast<int16_t>(step.first));
+    case StepKind::PasteRingMod:
+      return Edit::PasteRingMod(doc, samples, clipboard);
+    case StepKind::Repeat:
+      return Edit::RepeatMarkedBlock(doc, samples);
+    default:
+      return ApplyEffect(doc, samples, step);
+  }
+}
+
+}  // namespace
+
+std::string ApplyStep(TWaveDocument& doc, TSampleArray& samples, SampleClipboard& clipboard,
+                      const Step& step)
+{
+  if (NeedsBlock(step.kind) && doc.GetMarkedBlock()->Marked != 1)
+    return std::string(StepName(step.kind)) +
+           " needs a marked block: mark one with --block LEFT RIGHT before it.";
+  return Outcome(Apply(doc, samples, clipboard, step));
 }

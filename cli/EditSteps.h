@@ -1,14 +1,16 @@
-// Carrying out the steps of `edit` on a document, each as the editor's
-// command of the same name does it.
+// Carrying out the steps of `edit` on a document, each through the editor's
+// own operation of the same name.
 #pragma once
 
 #include <string>
 
 #include "CommandLine.h"
 #include "SampleArray.h"
+#include "SampleClipboard.h"
 #include "WaveDocument.h"
 
 // Applies one step through `samples`, the accessor made over `doc` after it
-// was loaded. Returns an empty text, or the message of a step that could not
-// be done; the document is then as it was.
-std::string ApplyStep(TWaveDocument& doc, TSampleArray& samples, const Step& step);
+// was loaded, with the run's `clipboard`. Returns an empty text, or the
+// message of a step that could not be done; the document is then as it was.
+std::string ApplyStep(TWaveDocument& doc, TSampleArray& samples, SampleClipboard& clipboard,
+                      const Step& step);

@@ -1,12 +1,11 @@
 #include "Tool.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "CommandLine.h"
 #include "DocumentHost.h"
 #include "EditSteps.h"
+#include "FileKind.h"
 #include "SampleArray.h"
+#include "SampleClipboard.h"
 #include "WaveDocument.h"
 
 namespace {
@@ -22,43 +21,6 @@ class ConsoleHost : public DocumentHost {
  private:
   std::ostream& err_;
 };
-
-enum class FileKind { Unknown, Wave, Voc };
-
-// The kind of file by the extension of its name, in any letter case.
-FileKind FileKindOf(const std::string& path)
-{
-  const size_t dot = path.find_last_of('.');
-  const size_t separator = path.find_last_of("/\\:");
-  if (dot == std::string::npos || (separator != std::string::npos && dot < separator))
-    return FileKind::Unknown;
-  std::string extension = path.substr(dot);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == ".wav")
-    return FileKind::Wave;
-  if (extension == ".voc")
-    return FileKind::Voc;
-  return FileKind::Unknown;
-}
-
-// Loads the file with the reader of its kind, as the document's Load does
-// with the one its name selects. The reader shows its own message.
-bool LoadFile(TWaveDocument& doc, FileKind kind, const std::string& path)
-{
-  doc.SetName(path);
-  const int loaded =
-      kind == FileKind::Wave ? doc.LoadWave(path.c_str()) : doc.LoadVoc(path.c_str());
-  if (loaded == 0)
-    return false;
-  doc.GetBuffer()->HasData = 1;
-  return true;
-}
-
-bool SaveFile(TWaveDocument& doc, FileKind kind, const std::string& path)
-{
-  return (kind == FileKind::Wave ? doc.SaveWave(path.c_str()) : doc.SaveVoc(path.c_str())) != 0;
-}
 
 // A file's name must tell its kind before anything is read or written.
 bool HasKnownKind(const std::string& path, std::ostream& err)
@@ -81,17 +43,18 @@ void PrintInfo(TWaveDocument& doc, std::ostream& out)
       << "samples: " << buffer.SampleCount << '\n';
 }
 
-int Edit(TWaveDocument& doc, const Command& command, std::ostream& err)
+int RunEdit(TWaveDocument& doc, const Command& command, std::ostream& err)
 {
   TSampleArray samples(*doc.GetBuffer(), doc.GetSampleStorage());
+  SampleClipboard clipboard;
   for (const Step& step : command.steps) {
-    const std::string message = ApplyStep(doc, samples, step);
+    const std::string message = ApplyStep(doc, samples, clipboard, step);
     if (!message.empty()) {
       err << message << '\n';
       return kFailed;
     }
   }
-  return SaveFile(doc, FileKindOf(command.out), command.out) ? kSucceeded : kFailed;
+  return doc.Save(command.out.c_str()) == SaveResult::Saved ? kSucceeded : kFailed;
 }
 
 }  // namespace
@@ -101,7 +64,7 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   Command command;
   const std::string error = ParseCommandLine(args, command);
   if (!error.empty()) {
-    err << error << "\n\n" << kUsage;
+    err << error << "\n\n" << Usage();
     return kUsageError;
   }
   const bool edit = command.action == Command::Action::Edit;
@@ -110,10 +73,11 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
   ConsoleHost host(err);
   TWaveDocument doc(host);
-  if (!LoadFile(doc, FileKindOf(command.in), command.in))
+  // The reader the name's kind selects shows its own message.
+  if (doc.Load(command.in.c_str()) != 1)
     return kFailed;
   if (edit)
-    return Edit(doc, command, err);
+    return RunEdit(doc, command, err);
   PrintInfo(doc, out);
   return kSucceeded;
 }

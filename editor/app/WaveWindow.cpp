@@ -127,10 +127,10 @@ bool TWaveWindow::LoadFile(const char* path)
 
 // A new name (Save As, or the name an untitled document asked for) shows
 // at once in the caption and the file pane, even if the save failed.
-int TWaveWindow::SaveFile(const char* path)
+SaveResult TWaveWindow::SaveFile(const char* path)
 {
-  const int result = Document->Save(path);
-  if (result == 1)
+  const SaveResult result = Document->Save(path);
+  if (result == SaveResult::Saved)
     Modified = 0;
   if (Ready)
     Frame.ActiveWindowChanged();
@@ -147,7 +147,7 @@ bool TWaveWindow::CanClose()
       case IDCANCEL:
         return false;
       case IDYES:
-        if (Document->Save() != 1)
+        if (Document->Save() != SaveResult::Saved)
           return false;
         Modified = 0;
         break;

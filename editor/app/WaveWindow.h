@@ -51,8 +51,8 @@ class TWaveWindow : public TWindow, public DocumentWindow {
   // its message and the window is gone (the object deleted): returns false.
   bool LoadFile(const char* path);
   // Saves under `path`, or under the document's name when null (an untitled
-  // document asks for one). Returns the document's result, 1 on success.
-  int SaveFile(const char* path);
+  // document asks for one). Returns the document's result.
+  SaveResult SaveFile(const char* path);
 
  protected:
   void HandleMessage(TMessage& msg) override;

@@ -105,33 +105,33 @@ uint8_t VocTimeConstant(uint32_t rate)
 // taken as they come, and further blocks count as samples. The writer
 // produces exactly this layout with a block length of L + 2 (its low 24
 // bits).
-const char* ReadVoc(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header,
-                    SampleStorage& samples, std::string& signature)
+FileError ReadVoc(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header, SampleStorage& samples,
+                  std::string& signature)
 {
   file.Seek(0);
   signature = ReadSignature(file);
   if (signature != kSignature)
-    return VocMessage::kNotVoc;
+    return FileError::NotVoc;
   uint8_t blockType;
   if (ReadByteAt(file, kBlockTypeOffset, blockType) && blockType >= kFirstRefusedType &&
       blockType <= kLastRefusedType)
-    return VocMessage::kCannotDecode;
+    return FileError::VocCannotDecode;
   // A file too short to hold a time constant holds no samples either.
   uint8_t timeConstant;
   if (!ReadByteAt(file, kTimeConstantOffset, timeConstant))
-    return VocMessage::kNoMemory;
+    return FileError::NoMemory;
   FillFormat(format, VocRate(timeConstant));
 
   // Checked before the block is resized: a file without samples, or with
   // more than a block can hold, cannot be opened.
   const uint64_t size = file.Size();
   if (size <= kHeaderBytes + kTrailerBytes || size - kHeaderBytes - kTrailerBytes > UINT32_MAX)
-    return VocMessage::kNoMemory;
+    return FileError::NoMemory;
   const auto length = static_cast<uint32_t>(size - kHeaderBytes - kTrailerBytes);
   header.dwBufferLength = length;
   uint8_t* block = samples.Resize(std::max(length, kMinSampleBlock));
   if (block == nullptr)
-    return VocMessage::kNoMemory;
+    return FileError::NoMemory;
   header.lpData = reinterpret_cast<char*>(block);
   file.Seek(kHeaderBytes);
   if (file.Read(block, length) != length) {
@@ -140,19 +140,19 @@ const char* ReadVoc(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header,
     if (uint8_t* smallest = samples.Resize(kMinSampleBlock))
       header.lpData = reinterpret_cast<char*>(smallest);
     header.dwBufferLength = 0;
-    return VocMessage::kUnreadableSamples;
+    return FileError::UnreadableVocSamples;
   }
   std::fill(block + length, block + std::max(length, kMinSampleBlock), kSilence);
 
   header.dwFlags = 0;
   header.dwLoops = 0;
   header.dwUser = 0;
-  return nullptr;
+  return FileError::None;
 }
 
 // Every write is checked, the header's and the terminator's too, so that a
 // file cut short is never reported as saved.
-const char* WriteVoc(ByteWriter& file, const PCMWAVEFORMAT& format, const WAVEHDR& header)
+FileError WriteVoc(ByteWriter& file, const PCMWAVEFORMAT& format, const WAVEHDR& header)
 {
   const uint32_t length = header.dwBufferLength;
   uint8_t head[kHeaderBytes];
@@ -168,6 +168,6 @@ const char* WriteVoc(ByteWriter& file, const PCMWAVEFORMAT& format, const WAVEHD
   const uint8_t terminator = kTerminatorBlock;
   if (file.Write(head, kHeaderBytes) != kHeaderBytes ||
       file.Write(header.lpData, length) != length || file.Write(&terminator, 1) != 1)
-    return VocMessage::kSaveError;
-  return nullptr;
+    return FileError::VocSaveError;
+  return FileError::None;
 }

@@ -6,24 +6,9 @@
 #include <string>
 
 #include "ByteIO.h"
+#include "FileError.h"
 #include "MmTypes.h"
 #include "SampleStorage.h"
-
-// The messages of the VOC reader and writer, shown to the user as they stand.
-namespace VocMessage {
-
-// Reading, in the order in which the checks are made.
-constexpr const char* kUnableToOpen = "Unable to open the VOC file.";
-constexpr const char* kNotVoc = "File does not appear to be a Creative VOC File.";
-constexpr const char* kCannotDecode = "Unable to decode information in Creative VOC File.";
-constexpr const char* kNoMemory = "Not enough memory is available to open the file.";
-constexpr const char* kUnreadableSamples = "Unable to read waveform data from VOC file";
-
-// Writing.
-constexpr const char* kUnableToOpenForSaving = "Unable to open the file for saving.";
-constexpr const char* kSaveError = "An error occurred while saving the file.";
-
-}  // namespace VocMessage
 
 // The rate a time constant stands for: 1000000 / (256 - TC), truncated.
 uint32_t VocRate(uint8_t timeConstant);
@@ -36,16 +21,17 @@ uint8_t VocTimeConstant(uint32_t rate);
 
 // Reads a VOC file from the start of `file`. `signature` receives the
 // characters read where the signature should stand (at most 19, up to a line
-// feed), which the caller shows after VocMessage::kNotVoc. Fills `format`
+// feed), which the caller shows after the message of FileError::NotVoc. Fills `format`
 // from the time constant (PCM, mono, 8 bits), sets `dwBufferLength` to the
 // file size - 33, resizes `samples` to that (at least kMinSampleBlock bytes,
 // the extra byte silent), stores the block's address in `lpData`, reads the
 // samples into it and clears `dwFlags`, `dwLoops` and `dwUser`. Returns
-// nullptr on success, otherwise the message for the check that failed; the
+// FileError::None on success, otherwise the check that failed; the
 // records may then be partly changed.
-const char* ReadVoc(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header,
-                    SampleStorage& samples, std::string& signature);
+FileError ReadVoc(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header, SampleStorage& samples,
+                  std::string& signature);
 
 // Writes the first `dwBufferLength` bytes at `lpData` as a VOC file at the
-// rate of `format`. Returns nullptr on success, otherwise the message.
-const char* WriteVoc(ByteWriter& file, const PCMWAVEFORMAT& format, const WAVEHDR& header);
+// rate of `format`. Returns FileError::None on success, otherwise
+// FileError::VocSaveError.
+FileError WriteVoc(ByteWriter& file, const PCMWAVEFORMAT& format, const WAVEHDR& header);

@@ -75,74 +75,73 @@ bool ReadFormat(ByteReader& file, const RiffChunk& fmt, PCMWAVEFORMAT& format)
 // The writer produces exactly: "RIFF", 36 + L + pad, "WAVE", "fmt ", 16, the
 // 16-byte format record, "data", L, L sample bytes, and a zero pad byte when
 // L is odd.
-const char* ReadWave(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header,
-                     SampleStorage& samples)
+FileError ReadWave(ByteReader& file, PCMWAVEFORMAT& format, WAVEHDR& header, SampleStorage& samples)
 {
   file.Seek(0);
   RiffChunk riff;
   if (!FindRiff(file, kWaveType, riff))
-    return WaveMessage::kNotWaveAudio;
+    return FileError::NotWaveAudio;
   RiffChunk fmt;
   if (!FindChunk(file, riff, kFmtId, fmt))
-    return WaveMessage::kCorrupted;
+    return FileError::WaveCorrupted;
   format.wBitsPerSample = kBitsPerSample;
   if (!ReadFormat(file, fmt, format))
-    return WaveMessage::kUnreadableFormat;
+    return FileError::UnreadableFormat;
   if (format.wf.wFormatTag != kPcmTag)
-    return WaveMessage::kCannotDecode;
+    return FileError::CannotDecode;
   if (format.wf.nChannels == kStereoChannels)
-    return WaveMessage::kStereo;
+    return FileError::Stereo;
   if (format.wBitsPerSample > kBitsPerSample)
-    return WaveMessage::kSixteenBit;
+    return FileError::SixteenBit;
   Ascend(file, fmt);
 
   RiffChunk data;
   if (!FindChunk(file, riff, kDataId, data))
-    return WaveMessage::kNoWaveformData;
+    return FileError::NoWaveformData;
   header.dwBufferLength = data.size;
   if (data.size == 0)
-    return WaveMessage::kNoSampleData;
+    return FileError::NoSampleData;
   // The data cannot be read whole when the file is shorter than its size
   // claims; refusing before the block is resized keeps a damaged size from
   // asking for up to 4 GB of memory.
   if (data.size > file.Remaining())
-    return WaveMessage::kUnreadableSamples;
+    return FileError::UnreadableWaveSamples;
   uint8_t* block = samples.Resize(std::max(data.size, kMinSampleBlock));
   if (block == nullptr)
-    return WaveMessage::kNoMemory;
+    return FileError::NoMemory;
   header.lpData = reinterpret_cast<char*>(block);
   if (file.Read(block, data.size) != data.size)
-    return WaveMessage::kUnreadableSamples;
+    return FileError::UnreadableWaveSamples;
   std::fill(block + data.size, block + std::max(data.size, kMinSampleBlock), kSilence);
 
   header.dwFlags = 0;
   header.dwLoops = 0;
   header.dwUser = 0;
-  return nullptr;
+  return FileError::None;
 }
 
-const char* WriteWave(ByteWriter& file, const PCMWAVEFORMAT& format, const WAVEHDR& header)
+FileError WriteWave(ByteWriter& file, const PCMWAVEFORMAT& format, const WAVEHDR& header)
 {
   RiffChunk riff;
   if (!CreateRiff(file, kWaveType, riff))
-    return WaveMessage::kUnableToSave;
+    return FileError::UnableToSave;
   RiffChunk fmt;
   if (!CreateChunk(file, kFmtId, fmt))
-    return WaveMessage::kUnableToCommence;
+    return FileError::UnableToCommence;
   uint8_t record[kFormatBytes];
   EncodeFormat(format, record);
   if (file.Write(record, kFormatBytes) != kFormatBytes)
-    return WaveMessage::kUnableToSave;
+    return FileError::UnableToSave;
   if (!Ascend(file, fmt))
-    return WaveMessage::kUnableToSave;
+    return FileError::UnableToSave;
   RiffChunk data;
   if (!CreateChunk(file, kDataId, data))
-    return WaveMessage::kUnableToSave;
+    return FileError::UnableToSave;
   if (file.Write(header.lpData, header.dwBufferLength) != header.dwBufferLength)
-    return WaveMessage::kUnableToSave;
+    return FileError::UnableToSave;
   if (!Ascend(file, data))
-    return WaveMessage::kCannotSave;
+    return FileError::CannotSave;
   if (!Ascend(file, riff))
-    return WaveMessage::kCannotSave;
-  return nullptr;
+    return FileError::CannotSave;
+  return FileError::None;
 }

@@ -18,18 +18,11 @@ int16_t* TSampleArray::GetSamples(uint32_t pos, uint32_t count, int16_t* buf)
   return buf;
 }
 
-int TSampleArray::ReservedRead()
-{
-  return 0;
-}
-
 void TSampleArray::PutSamples(uint32_t pos, uint32_t count, const int16_t* buf)
 {
   if (buf != nullptr)
     Transform::FromValues(buf, count, Data + pos);
 }
-
-void TSampleArray::ReservedWrite() {}
 
 int16_t* TSampleArray::DeleteRange(uint32_t pos, uint32_t count, int16_t* buf)
 {
@@ -136,8 +129,7 @@ void TSampleArray::Quantize(int16_t bits, const MarkedBlock* range)
   Transform::Quantize(Data, Buffer->SampleCount, bits, range);
 }
 
-void TSampleArray::VolumeRamp(uint16_t startPercent, uint16_t endPercent,
-                              const MarkedBlock* range)
+void TSampleArray::VolumeRamp(uint16_t startPercent, uint16_t endPercent, const MarkedBlock* range)
 {
   Transform::VolumeRamp(Data, Buffer->SampleCount, startPercent, endPercent, range);
 }

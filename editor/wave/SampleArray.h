@@ -30,13 +30,9 @@ class TSampleSequence {
   // into `buf` and returns `buf`. With no buf, reads nothing and returns
   // nullptr. The caller stays inside the block.
   virtual int16_t* GetSamples(uint32_t pos, uint32_t count, int16_t* buf) = 0;
-  // A slot kept in the interface; nothing calls it. Returns 0.
-  virtual int ReservedRead() = 0;
   // Writes `count` 16-bit values from `buf` as samples (v >> 8) + 128 from
   // `pos` on; with no buf does nothing. The caller stays inside the block.
   virtual void PutSamples(uint32_t pos, uint32_t count, const int16_t* buf) = 0;
-  // A slot kept in the interface; nothing calls it. Does nothing.
-  virtual void ReservedWrite() = 0;
 
   // Removes the samples pos .. pos + count - 1, first copying them into
   // `buf` as 16-bit values when it is given; returns `buf`. Never fails (a
@@ -65,8 +61,7 @@ class TSampleSequence {
   // backward pass; `amount` in percent; `delayMs` in milliseconds.
   virtual void Echo(int16_t feedback, int16_t amount, uint32_t delayMs,
                     const MarkedBlock* range) = 0;
-  virtual void ScaleVolume(uint16_t numerator, uint16_t denominator,
-                           const MarkedBlock* range) = 0;
+  virtual void ScaleVolume(uint16_t numerator, uint16_t denominator, const MarkedBlock* range) = 0;
   // Mixes `count` clipboard values into the samples from `pos` on, `amount`
   // percent of the clipboard; stops at N.
   virtual void PasteMix(uint32_t pos, uint32_t count, int16_t amount, const int16_t* buf) = 0;
@@ -76,8 +71,7 @@ class TSampleSequence {
   virtual void MaxVolume(const MarkedBlock* range) = 0;
   virtual void NoiseGate(uint16_t level, uint16_t scale, const MarkedBlock* range) = 0;
   virtual void Quantize(int16_t bits, const MarkedBlock* range) = 0;
-  virtual void VolumeRamp(uint16_t startPercent, uint16_t endPercent,
-                          const MarkedBlock* range) = 0;
+  virtual void VolumeRamp(uint16_t startPercent, uint16_t endPercent, const MarkedBlock* range) = 0;
 
  protected:
   explicit TSampleSequence(WaveBuffer& buffer) : Count(buffer.SampleCount), Buffer(&buffer) {}
@@ -100,17 +94,14 @@ class TSampleArray : public TSampleSequence {
   TSampleArray& operator=(const TSampleArray&) = delete;
 
   int16_t* GetSamples(uint32_t pos, uint32_t count, int16_t* buf) override;
-  int ReservedRead() override;
   void PutSamples(uint32_t pos, uint32_t count, const int16_t* buf) override;
-  void ReservedWrite() override;
   int16_t* DeleteRange(uint32_t pos, uint32_t count, int16_t* buf) override;
   int InsertRange(uint32_t pos, uint32_t count) override;
   int SetLength(uint32_t n) override;
   void Reverse(const MarkedBlock* range) override;
   void Invert(const MarkedBlock* range) override;
   void RingModulate(const MarkedBlock* range) override;
-  void Echo(int16_t feedback, int16_t amount, uint32_t delayMs,
-            const MarkedBlock* range) override;
+  void Echo(int16_t feedback, int16_t amount, uint32_t delayMs, const MarkedBlock* range) override;
   void ScaleVolume(uint16_t numerator, uint16_t denominator, const MarkedBlock* range) override;
   void PasteMix(uint32_t pos, uint32_t count, int16_t amount, const int16_t* buf) override;
   void PasteRingMod(uint32_t pos, uint32_t count, const int16_t* buf) override;

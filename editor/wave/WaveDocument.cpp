@@ -1,22 +1,15 @@
 #include "WaveDocument.h"
 
-#include <cstring>
 #include <utility>
 
 #include "ByteIO.h"
+#include "FileKind.h"
 #include "VocFile.h"
 #include "WaveFile.h"
 
 namespace {
 
 constexpr const char* kUntitled = "Untitled";
-constexpr const char* kWavExtension = ".WAV";
-constexpr const char* kVocExtension = ".VOC";
-
-bool Contains(const std::string& text, const char* part)
-{
-  return text.find(part) != std::string::npos;
-}
 
 // N for a loaded file of `dataBytes`: the last two bytes are kept out of
 // editing.
@@ -47,9 +40,10 @@ int TWaveDocument::Load(const char* path)
     return 0;
   }
   Name = path;
-  if (Contains(Name, kWavExtension) && !LoadWave(Name.c_str()))
+  const FileKind kind = FileKindOf(Name);
+  if (kind == FileKind::Wave && !LoadWave(Name.c_str()))
     return 0;
-  if (Contains(Name, kVocExtension) && !LoadVoc(Name.c_str()))
+  if (kind == FileKind::Voc && !LoadVoc(Name.c_str()))
     return 0;
   Buffer.HasData = 1;
   return 1;
@@ -61,9 +55,10 @@ int TWaveDocument::LoadWave(const char* path)
     return 0;
   FileReader file;
   if (!file.Open(path))
-    return Fail(WaveMessage::kUnableToOpen);
-  if (const char* message = ReadWave(file, Format, Header, Samples))
-    return Fail(message);
+    return Fail(FileError::WaveUnableToOpen);
+  const FileError error = ReadWave(file, Format, Header, Samples);
+  if (error != FileError::None)
+    return Fail(error);
   Buffer.SampleCount = SampleCountFor(Header.dwBufferLength);
   return 1;
 }
@@ -74,34 +69,44 @@ int TWaveDocument::LoadVoc(const char* path)
     return 0;
   FileReader file;
   if (!file.Open(path))
-    return Fail(VocMessage::kUnableToOpen);
+    return Fail(FileError::VocUnableToOpen);
   std::string signature;
-  if (const char* message = ReadVoc(file, Format, Header, Samples, signature)) {
-    Fail(message);
+  const FileError error = ReadVoc(file, Format, Header, Samples, signature);
+  if (error != FileError::None) {
+    Fail(error);
     // A file that is no VOC file also shows what stands where the signature
     // should be.
-    return std::strcmp(message, VocMessage::kNotVoc) == 0 ? Fail(signature.c_str()) : 0;
+    if (error == FileError::NotVoc)
+      Host.ShowMessage(signature.c_str());
+    return 0;
   }
   Buffer.HasData = 1;
   Buffer.SampleCount = SampleCountFor(Header.dwBufferLength);
   return 1;
 }
 
-int TWaveDocument::Save(const char* path)
+SaveResult TWaveDocument::Save(const char* path)
 {
   if (path != nullptr)
     Name = path;
   if (Name == kUntitled) {
     std::string chosen;
     if (!Host.AskSaveName(chosen))
-      return 0;
+      return SaveResult::Cancelled;
     Name = chosen;
   }
-  if (Contains(Name, kWavExtension))
-    return SaveWave();
-  if (Contains(Name, kVocExtension))
-    return SaveVoc();
-  return 0;
+  int saved = 0;
+  switch (FileKindOf(Name)) {
+    case FileKind::Wave:
+      saved = SaveWave();
+      break;
+    case FileKind::Voc:
+      saved = SaveVoc();
+      break;
+    case FileKind::Unknown:
+      break;
+  }
+  return saved == 1 ? SaveResult::Saved : SaveResult::Failed;
 }
 
 // The file is written beside the old one and replaces it only when written
@@ -112,11 +117,11 @@ int TWaveDocument::SaveWave(const char* path)
     Name = path;
   FileWriter file;
   if (!file.Open(Name))
-    return Fail(WaveMessage::kUnableToOpenForSaving);
-  const char* message = WriteWave(file, Format, Header);
-  if (message == nullptr && !file.Commit())
-    message = WaveMessage::kCannotSave;
-  return message == nullptr ? 1 : Fail(message);
+    return Fail(FileError::UnableToOpenForSaving);
+  FileError error = WriteWave(file, Format, Header);
+  if (error == FileError::None && !file.Commit())
+    error = FileError::CannotSave;
+  return error == FileError::None ? 1 : Fail(error);
 }
 
 // Written beside the old file like a wave file, for the same reason.
@@ -126,11 +131,11 @@ int TWaveDocument::SaveVoc(const char* path)
     Name = path;
   FileWriter file;
   if (!file.Open(Name))
-    return Fail(VocMessage::kUnableToOpenForSaving);
-  const char* message = WriteVoc(file, Format, Header);
-  if (message == nullptr && !file.Commit())
-    message = VocMessage::kSaveError;
-  return message == nullptr ? 1 : Fail(message);
+    return Fail(FileError::UnableToOpenForSaving);
+  FileError error = WriteVoc(file, Format, Header);
+  if (error == FileError::None && !file.Commit())
+    error = FileError::VocSaveError;
+  return error == FileError::None ? 1 : Fail(error);
 }
 
 void TWaveDocument::SetMarkedBlock(const MarkedBlock& block)
@@ -161,8 +166,8 @@ uint8_t* TWaveDocument::ResizeSamples(uint32_t bytes)
   return block;
 }
 
-int TWaveDocument::Fail(const char* message)
+int TWaveDocument::Fail(FileError error)
 {
-  Host.ShowMessage(message);
+  Host.ShowMessage(FileErrorMessage(error));
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DocumentHost.h"
+#include "FileError.h"
 #include "MmTypes.h"
 #include "SampleMemory.h"
 
@@ -22,9 +23,9 @@
 // 0, dwBufferLength = 0, a 2-byte block and HasData = 0.
 struct WaveBuffer {
   WAVEHDR* Header;
-  PCMWAVEFORMAT* Format;   // the editor handles PCM, 1 channel, 8 bits
-  uint16_t HasData;        // 1 when there are samples to show and edit
-  uint32_t SampleCount;    // N, the number of samples edited
+  PCMWAVEFORMAT* Format;  // the editor handles PCM, 1 channel, 8 bits
+  uint16_t HasData;       // 1 when there are samples to show and edit
+  uint32_t SampleCount;   // N, the number of samples edited
 };
 
 // A range of samples; also the argument of the block message between the
@@ -35,6 +36,11 @@ struct MarkedBlock {
   uint16_t Marked;  // 1 = a block is marked; otherwise Left is the insertion point
 };
 
+// How a save ended: written, the untitled document's name dialog cancelled
+// (nothing written, no message), or failed (a write error with its message,
+// or a name of neither kind, silently).
+enum class SaveResult { Saved, Cancelled, Failed };
+
 class TWaveDocument {
  public:
   // An empty document (name "", no samples, a 2-byte block); with a path,
@@ -44,16 +50,18 @@ class TWaveDocument {
   TWaveDocument& operator=(const TWaveDocument&) = delete;
 
   // Without a path, names the document "Untitled" and returns 0. With one,
-  // takes it as the name and reads the file by the ".WAV" or ".VOC" in it
-  // (case-sensitive); returns 1, with HasData set, unless a reader failed.
+  // takes it as the name and reads the file with the reader its kind
+  // (FileKindOf) selects; returns 1, with HasData set, unless the reader
+  // failed. A name of neither kind loads no samples and still returns 1.
   int Load(const char* path = nullptr);
   int LoadWave(const char* path);
   int LoadVoc(const char* path);
 
   // Saves under `path` (which becomes the name) or the current name; an
-  // untitled document first asks the host for a name. Writes by the ".WAV"
-  // or ".VOC" in the name; 0 without a message when it has neither.
-  int Save(const char* path = nullptr);
+  // untitled document first asks the host for a name. Writes with the
+  // writer the name's kind (FileKindOf) selects; Failed without a message
+  // when the name is of neither kind.
+  SaveResult Save(const char* path = nullptr);
   int SaveWave(const char* path = nullptr);
   int SaveVoc(const char* path = nullptr);
 
@@ -90,7 +98,8 @@ class TWaveDocument {
   uint8_t* ResizeSamples(uint32_t bytes);
 
  private:
-  int Fail(const char* message);
+  // Shows the message of `error` and returns 0.
+  int Fail(FileError error);
 
   DocumentHost& Host;  // shows the messages, asks for a save name
   std::string Name;    // full path of the file, "Untitled" or ""

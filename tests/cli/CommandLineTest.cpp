@@ -15,7 +15,7 @@ namespace {
 using Args = std::vector<std::string>;
 
 // A step as a comparable tuple: kind, first and second number.
-using StepValues = std::tuple<StepKind, uint32_t, uint32_t>;
+using StepValues = std::tuple<StepKind, int64_t, int64_t>;
 
 std::vector<StepValues> Values(const std::vector<Step>& steps)
 {
@@ -55,8 +55,12 @@ TEST(ParseCommandLine, GivesEachStepTheNumbersOfItsOperation)
   };
   const std::vector<Row> rows = {
       {{"--block", "500", "100"}, {StepKind::Block, 500, 100}},
-      {{"--block", "0", "4294967295"}, {StepKind::Block, 0, 4294967295u}},
+      // Positions are signed 32-bit numbers, as Set Marked Block reads them;
+      // the document checks them when the step runs.
+      {{"--block", "-1", "2147483647"}, {StepKind::Block, -1, 2147483647}},
       {{"--unmark"}, {StepKind::Unmark, 0, 0}},
+      {{"clear"}, {StepKind::Unmark, 0, 0}},
+      {{"select-all"}, {StepKind::SelectAll, 0, 0}},
       {{"reverse"}, {StepKind::Reverse, 0, 0}},
       {{"invert"}, {StepKind::Invert, 0, 0}},
       {{"silence"}, {StepKind::Silence, 0, 0}},
@@ -85,13 +89,19 @@ TEST(ParseCommandLine, GivesEachStepTheNumbersOfItsOperation)
       {{"rate", "4000"}, {StepKind::Rate, 4000, 0}},
       {{"rate", "48000"}, {StepKind::Rate, 48000, 0}},
       {{"add", "100"}, {StepKind::Add, 100, 0}},
-      {{"add", "2147483647"}, {StepKind::Add, 2147483647u, 0}},
-      // Counts below 1 add nothing, as in the Add Samples dialog.
+      {{"add", "2147483647"}, {StepKind::Add, 2147483647, 0}},
+      // Counts below 1 reach the operation, which adds nothing for them.
       {{"add", "0"}, {StepKind::Add, 0, 0}},
-      {{"add", "-5"}, {StepKind::Add, 0, 0}},
+      {{"add", "-5"}, {StepKind::Add, -5, 0}},
       {{"cut"}, {StepKind::Cut, 0, 0}},
       {{"crop"}, {StepKind::Crop, 0, 0}},
       {{"repeat"}, {StepKind::Repeat, 0, 0}},
+      {{"copy"}, {StepKind::Copy, 0, 0}},
+      {{"paste"}, {StepKind::Paste, 0, 0}},
+      {{"paste-mix", "50"}, {StepKind::PasteMix, 50, 0}},
+      {{"paste-mix", "0"}, {StepKind::PasteMix, 0, 0}},
+      {{"paste-mix", "100"}, {StepKind::PasteMix, 100, 0}},
+      {{"paste-ringmod"}, {StepKind::PasteRingMod, 0, 0}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.steps[0] + (row.steps.size() > 1 ? " " + row.steps[1] : ""));
@@ -153,8 +163,13 @@ TEST(ParseCommandLine, ExplainsEveryMistake)
       {Edit({"volume", "inf"}), "volume FACTOR: 'inf' is not a number"},
       {Edit({"add", "ten"}), "add COUNT: 'ten' is not a number"},
       // Values the editor's dialogs do not let through.
-      {Edit({"--block", "-1", "20"}), "--block LEFT must lie between 0 and 4294967295"},
-      {Edit({"--block", "0", "4294967296"}), "--block RIGHT must lie between 0 and 4294967295"},
+      {Edit({"--block", "-2147483649", "20"}),
+       "--block LEFT must lie between -2147483648 and 2147483647"},
+      {Edit({"--block", "0", "2147483648"}),
+       "--block RIGHT must lie between -2147483648 and 2147483647"},
+      {Edit({"paste-mix"}), "paste-mix needs AMOUNT"},
+      {Edit({"paste-mix", "101"}), "paste-mix AMOUNT must lie between 0 and 100"},
+      {Edit({"paste-mix", "-1"}), "paste-mix AMOUNT must lie between 0 and 100"},
       {Edit({"ramp", "0", "101"}), "ramp END must lie between 0 and 100"},
       {Edit({"echo", "0", "100"}), "echo AMOUNT must lie between 1 and 100"},
       {Edit({"echo-feedback", "50", "1000000"}),
@@ -163,11 +178,11 @@ TEST(ParseCommandLine, ExplainsEveryMistake)
       {Edit({"volume", "-0.5"}), "volume FACTOR must lie between 0 and 10"},
       {Edit({"gate", "100.5"}), "gate PERCENT must lie between 0 and 100"},
       {Edit({"add", "2147483648"}), "add COUNT must lie between -2147483648 and 2147483647"},
-      {Edit({"quantize", "0"}), EditorMessage::kQuantizeRange},
-      {Edit({"quantize", "9"}), EditorMessage::kQuantizeRange},
-      {Edit({"rate", "3999"}), EditorMessage::kRateRange},
-      {Edit({"rate", "48001"}), EditorMessage::kRateRange},
-      {Edit({"reverse", "rate", "0", "reverse"}), EditorMessage::kRateRange},
+      {Edit({"quantize", "0"}), EditMessage(EditResult::QuantizeOutOfRange)},
+      {Edit({"quantize", "9"}), EditMessage(EditResult::QuantizeOutOfRange)},
+      {Edit({"rate", "3999"}), EditMessage(EditResult::RateOutOfRange)},
+      {Edit({"rate", "48001"}), EditMessage(EditResult::RateOutOfRange)},
+      {Edit({"reverse", "rate", "0", "reverse"}), EditMessage(EditResult::RateOutOfRange)},
   };
   for (const Row& row : rows) {
     std::string line;
@@ -184,6 +199,8 @@ TEST(StepName, IsTheWordOfTheCommandLine)
   EXPECT_STREQ(StepName(StepKind::EchoFeedback), "echo-feedback");
   EXPECT_STREQ(StepName(StepKind::MaxVolume), "maxvol");
   EXPECT_STREQ(StepName(StepKind::Crop), "crop");
+  EXPECT_STREQ(StepName(StepKind::Unmark), "--unmark");
+  EXPECT_STREQ(StepName(StepKind::PasteMix), "paste-mix");
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 
 #include "CommandLine.h"
 #include "DocumentTesting.h"
+#include "EditOperations.h"
 #include "SampleArray.h"
+#include "SampleClipboard.h"
 #include "TempDir.h"
 #include "VocBytes.h"
 #include "VocFile.h"
@@ -229,13 +231,23 @@ TEST_F(ToolTest, AFailureNamesItsCauseAndLeavesTheOutputAlone)
        "The name " + dir.File("sounds.wav/take1") + " does not end in .wav or .voc.\n"},
       {"block beyond the end",
        {"edit", wave, out, "--block", "0", "1001", "reverse"},
-       "The block from 0 to 1001 lies outside the document, which has 1000 samples.\n"},
+       "Right Sample value must be with the allowed range of samples.\n"},
       {"block starting beyond the end",
        {"edit", voc, out, "--block", "5000", "10"},
-       "The block from 5000 to 10 lies outside the document, which has 1000 samples.\n"},
+       "Left Sample value must be with the allowed range of samples.\n"},
+      {"block starting before the start",
+       {"edit", voc, out, "--block", "-1", "10"},
+       "Left Sample value must be with the allowed range of samples.\n"},
+      {"left checked before right",
+       {"edit", voc, out, "--block", "-1", "-1"},
+       "Left Sample value must be with the allowed range of samples.\n"},
+      {"empty block",
+       {"edit", wave, out, "--block", "7", "7"},
+       "Left Sample and Right Sample values cannot be equal.\n"},
       {"block outside after a cut",
        {"edit", wave, out, "--block", "0", "500", "cut", "--block", "0", "501"},
-       "The block from 0 to 501 lies outside the document, which has 500 samples.\n"},
+       "Right Sample value must be with the allowed range of samples.\n"},
+      {"copy without a block", {"edit", wave, out, "copy"}, "copy" + needsBlock},
       {"cut without a block", {"edit", wave, out, "cut"}, "cut" + needsBlock},
       {"crop after --unmark",
        {"edit", wave, out, "--block", "1", "2", "--unmark", "crop"},
@@ -290,15 +302,17 @@ TEST_F(ToolTest, UsageErrorsPrintTheReasonAndTheUsage)
     const ToolRun run = Vnwave(row.args);
 
     EXPECT_EQ(run.status, kUsageError);
-    EXPECT_EQ(run.err, row.reason + "\n\n" + kUsage);
+    EXPECT_EQ(run.err, row.reason + "\n\n" + Usage());
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"in.wav"});
   }
 }
 
-// What the sample accessor itself makes of the input file: the operation is
-// applied to a document loaded from it, which is then saved as a wave file.
-using Operation = std::function<void(TWaveDocument&, TSampleArray&)>;
+// What the sample accessor and the edit operations themselves make of the
+// input file: the operation is applied to a document loaded from it, which
+// is then saved as a wave file.
+// The clipboard starts empty, as in a run of the tool.
+using Operation = std::function<void(TWaveDocument&, TSampleArray&, SampleClipboard&)>;
 
 Bytes ExpectedFile(const std::string& in, const std::string& saveAs, const Operation& operation)
 {
@@ -306,40 +320,84 @@ Bytes ExpectedFile(const std::string& in, const std::string& saveAs, const Opera
   TWaveDocument doc(host);
   EXPECT_EQ(doc.LoadWave(in.c_str()), 1);
   TSampleArray samples(*doc.GetBuffer(), doc.GetSampleStorage());
-  operation(doc, samples);
+  SampleClipboard clipboard;
+  operation(doc, samples, clipboard);
   EXPECT_EQ(doc.SaveWave(saveAs.c_str()), 1);
   return ReadBytes(saveAs);
 }
 
-TEST_F(ToolTest, EffectStepsGiveTheAccessorsResults)
+TEST_F(ToolTest, StepsGiveTheAccessorsAndTheEditOperationsResults)
 {
   const MarkedBlock block{1000, 3000, 1};
+  auto mark = [](TWaveDocument& doc, uint32_t left, uint32_t right) {
+    doc.SetMarkedBlock(MarkedBlock{left, right, 1});
+  };
   struct Row {
     Args steps;
     Operation operation;
   };
   const std::vector<Row> rows = {
-      {{"reverse"}, [](auto&, auto& s) { s.Reverse(nullptr); }},
-      {{"--block", "3000", "1000", "reverse"}, [&](auto&, auto& s) { s.Reverse(&block); }},
-      {{"--block", "1000", "3000", "invert"}, [&](auto&, auto& s) { s.Invert(&block); }},
+      {{"reverse"}, [](auto&, auto& s, auto&) { s.Reverse(nullptr); }},
+      {{"--block", "3000", "1000", "reverse"}, [&](auto&, auto& s, auto&) { s.Reverse(&block); }},
+      {{"--block", "1000", "3000", "invert"}, [&](auto&, auto& s, auto&) { s.Invert(&block); }},
       {{"--block", "1000", "3000", "--unmark", "invert"},
-       [](auto&, auto& s) { s.Invert(nullptr); }},
-      {{"silence"}, [](auto&, auto& s) { s.ScaleVolume(0, 1, nullptr); }},
-      {{"ringmod"}, [](auto&, auto& s) { s.RingModulate(nullptr); }},
-      {{"--block", "1000", "3000", "maxvol"}, [&](auto&, auto& s) { s.MaxVolume(&block); }},
-      {{"ramp", "25", "75"}, [](auto&, auto& s) { s.VolumeRamp(25, 75, nullptr); }},
-      {{"echo", "50", "100"}, [](auto&, auto& s) { s.Echo(0, 50, 100, nullptr); }},
+       [](auto&, auto& s, auto&) { s.Invert(nullptr); }},
+      {{"silence"}, [](auto&, auto& s, auto&) { s.ScaleVolume(0, 1, nullptr); }},
+      {{"ringmod"}, [](auto&, auto& s, auto&) { s.RingModulate(nullptr); }},
+      {{"--block", "1000", "3000", "maxvol"}, [&](auto&, auto& s, auto&) { s.MaxVolume(&block); }},
+      {{"ramp", "25", "75"}, [](auto&, auto& s, auto&) { s.VolumeRamp(25, 75, nullptr); }},
+      {{"echo", "50", "100"}, [](auto&, auto& s, auto&) { s.Echo(0, 50, 100, nullptr); }},
       {{"--block", "1000", "3000", "echo-feedback", "30", "20"},
-       [&](auto&, auto& s) { s.Echo(1, 30, 20, &block); }},
-      {{"volume", "0.7"}, [](auto&, auto& s) { s.ScaleVolume(4199, 6000, nullptr); }},
-      {{"gate", "5.0"}, [](auto&, auto& s) { s.NoiseGate(5, 100, nullptr); }},
-      {{"quantize", "4"}, [](auto&, auto& s) { s.Quantize(4, nullptr); }},
-      {{"rate", "22050"}, [](auto& doc, auto&) { doc.SetSampleRate(22050); }},
+       [&](auto&, auto& s, auto&) { s.Echo(1, 30, 20, &block); }},
+      {{"volume", "0.7"}, [](auto&, auto& s, auto&) { s.ScaleVolume(4199, 6000, nullptr); }},
+      {{"gate", "5.0"}, [](auto&, auto& s, auto&) { s.NoiseGate(5, 100, nullptr); }},
+      {{"quantize", "4"}, [](auto&, auto& s, auto&) { s.Quantize(4, nullptr); }},
+      {{"rate", "22050"}, [](auto& doc, auto&, auto&) { doc.SetSampleRate(22050); }},
       {{"reverse", "invert", "volume", "2"},
-       [](auto&, auto& s) {
+       [](auto&, auto& s, auto&) {
          s.Reverse(nullptr);
          s.Invert(nullptr);
          s.ScaleVolume(12000, 6000, nullptr);
+       }},
+      {{"--block", "1000", "3000", "copy", "--block", "2500", "2501", "paste-mix", "50"},
+       [&](auto& doc, auto& s, auto& clip) {
+         mark(doc, 1000, 3000);
+         Edit::Copy(doc, s, clip);
+         mark(doc, 2500, 2501);
+         Edit::PasteMix(doc, s, clip, 50);
+       }},
+      // The clipboard reaches past the end: the mix stops there.
+      {{"select-all", "copy", "--block", "4000", "4001", "paste-mix", "100"},
+       [&](auto& doc, auto& s, auto& clip) {
+         Edit::SelectAll(doc);
+         Edit::Copy(doc, s, clip);
+         mark(doc, 4000, 4001);
+         Edit::PasteMix(doc, s, clip, 100);
+       }},
+      {{"--block", "0", "2000", "copy", "--block", "1000", "1001", "paste-ringmod"},
+       [&](auto& doc, auto& s, auto& clip) {
+         mark(doc, 0, 2000);
+         Edit::Copy(doc, s, clip);
+         mark(doc, 1000, 1001);
+         Edit::PasteRingMod(doc, s, clip);
+       }},
+      {{"--block", "300", "700", "cut", "paste", "paste"},
+       [&](auto& doc, auto& s, auto& clip) {
+         mark(doc, 300, 700);
+         Edit::Cut(doc, s, clip);
+         Edit::Paste(doc, s, clip);
+         Edit::Paste(doc, s, clip);
+       }},
+      {{"--block", "10", "4000", "repeat", "add", "3"},
+       [&](auto& doc, auto& s, auto&) {
+         mark(doc, 10, 4000);
+         Edit::RepeatMarkedBlock(doc, s);
+         Edit::AddSamples(doc, s, 3);
+       }},
+      {{"volume", "0.7", "gate", "5.0"},
+       [](auto& doc, auto& s, auto&) {
+         Edit::SetVolume(doc, s, Edit::VolumeNumerator(0.7f));
+         Edit::NoiseGate(doc, s, 5);
        }},
   };
   const std::string in = Wave("in.wav", Signal(5002));
@@ -386,7 +444,15 @@ TEST_F(ToolTest, BlockStepsLeaveTheRightSamples)
       {{"add", "5"}, Cat({n, silence5})},
       // Before the block: the sample that stood at Left keeps its value.
       {{"--block", "10", "20", "add", "5"}, Cat({part(0, 10), silence5, part(10, 1000)})},
-      {{"--block", "0", "0", "add", "5"}, Cat({silence5, n})},
+      {{"--block", "0", "1", "add", "5"}, Cat({silence5, n})},
+      // Cut and paste at the same place puts the samples back exactly.
+      {{"--block", "100", "200", "cut", "--block", "100", "101", "paste"}, n},
+      {{"--block", "10", "20", "copy", "--block", "0", "1", "paste"}, Cat({part(10, 20), n})},
+      // Without a marked block Left is still the insertion point.
+      {{"--block", "10", "20", "copy", "clear", "paste"}, Cat({part(10, 20), n})},
+      {{"select-all", "copy", "paste"}, Cat({n, n})},
+      // Crop empties the clipboard, so the paste adds nothing.
+      {{"--block", "10", "20", "copy", "crop", "paste"}, part(10, 20)},
       {{"add", "0"}, file},
       {{"add", "-7"}, file},
   };
@@ -428,7 +494,7 @@ TEST_F(ToolTest, TheProgramExitsWithTheStatusOfItsRun)
 
   EXPECT_EQ(status(""), 2);
   EXPECT_EQ(ReadBytes(out), Bytes());
-  EXPECT_EQ(ReadBytes(err), Text((std::string("no command given\n\n") + kUsage).c_str()));
+  EXPECT_EQ(ReadBytes(err), Text((std::string("no command given\n\n") + Usage()).c_str()));
 }
 
 }  // namespace

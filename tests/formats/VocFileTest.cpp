@@ -1,4 +1,4 @@
-// Reading and writing VOC files over byte arrays: every message in its
+// Reading and writing VOC files over byte arrays: every error in its
 // situation, the bytes the reader uses and ignores, the time-constant
 // arithmetic both ways and the exact bytes written.
 #include "VocFile.h"
@@ -15,7 +15,6 @@
 namespace {
 
 using namespace vornel::test;
-namespace Msg = VocMessage;
 
 // A file whose bytes from `damagedFrom` on cannot be read, as on a failing
 // disk, while its size is known.
@@ -67,7 +66,7 @@ struct Reading {
     header.dwLoops = 3;
     header.dwUser = 7;
     samples.outOfMemory = outOfMemory;
-    message = ReadVoc(reader, format, header, samples, signature);
+    error = ReadVoc(reader, format, header, samples, signature);
   }
 
   Bytes Samples() const
@@ -79,7 +78,7 @@ struct Reading {
   alignas(8) WAVEHDR header{};
   VectorStorage samples;
   std::string signature;
-  const char* message = nullptr;
+  FileError error = FileError::None;
 };
 
 // The first 31 bytes of a file: header and a first block of `type` up to its
@@ -93,7 +92,7 @@ Bytes HeaderUpToTimeConstant(uint8_t type)
 struct Refusal {
   const char* name;
   Bytes file;
-  const char* message;
+  FileError error;
   std::string signature;  // what the reader read where the signature stands
 };
 
@@ -102,33 +101,33 @@ TEST(ReadVoc, RefusesEachFaultWithItsMessage)
   const std::string kSignature = "Creative Voice File";
   const Bytes wave = MonoWave(Ramp(40));
   const std::vector<Refusal> rows = {
-      {"empty file", {}, Msg::kNotVoc, ""},
-      {"a wave file", wave, Msg::kNotVoc, std::string(wave.begin(), wave.begin() + 19)},
+      {"empty file", {}, FileError::NotVoc, ""},
+      {"a wave file", wave, FileError::NotVoc, std::string(wave.begin(), wave.begin() + 19)},
       {"signature in lower case", Cat({VocFileHeader("creative voice file"), Ramp(20)}),
-       Msg::kNotVoc, "creative voice file"},
-      {"signature cut short", Text("Creative Voice"), Msg::kNotVoc, "Creative Voice"},
+       FileError::NotVoc, "creative voice file"},
+      {"signature cut short", Text("Creative Voice"), FileError::NotVoc, "Creative Voice"},
       {"reading stops before a line feed",
-       Cat({Text("Creative\nVoice File"), Bytes{0x1A}, Ramp(30)}), Msg::kNotVoc, "Creative"},
+       Cat({Text("Creative\nVoice File"), Bytes{0x1A}, Ramp(30)}), FileError::NotVoc, "Creative"},
       {"first block continuation (2)",
-       Cat({VocFileHeader(), VocBlockHeader(2, 12, 166), Ramp(10), Bytes{0}}), Msg::kCannotDecode,
-       kSignature},
+       Cat({VocFileHeader(), VocBlockHeader(2, 12, 166), Ramp(10), Bytes{0}}),
+       FileError::VocCannotDecode, kSignature},
       {"first block extended (8)",
-       Cat({VocFileHeader(), VocBlockHeader(8, 4, 0), Ramp(10), Bytes{0}}), Msg::kCannotDecode,
+       Cat({VocFileHeader(), VocBlockHeader(8, 4, 0), Ramp(10), Bytes{0}}),
+       FileError::VocCannotDecode, kSignature},
+      {"the type is checked before the size", HeaderUpToTimeConstant(5), FileError::VocCannotDecode,
        kSignature},
-      {"the type is checked before the size", HeaderUpToTimeConstant(5), Msg::kCannotDecode,
-       kSignature},
-      {"only the signature", VocFileHeader(), Msg::kNoMemory, kSignature},
-      {"header without time constant", HeaderUpToTimeConstant(1), Msg::kNoMemory, kSignature},
+      {"only the signature", VocFileHeader(), FileError::NoMemory, kSignature},
+      {"header without time constant", HeaderUpToTimeConstant(1), FileError::NoMemory, kSignature},
       {"header with time constant, 31 bytes", Cat({HeaderUpToTimeConstant(1), Bytes{166}}),
-       Msg::kNoMemory, kSignature},
+       FileError::NoMemory, kSignature},
       {"header and terminator, 33 bytes",
-       Cat({VocFileHeader(), VocBlockHeader(1, 2, 166), Bytes{0}}), Msg::kNoMemory, kSignature},
+       Cat({VocFileHeader(), VocBlockHeader(1, 2, 166), Bytes{0}}), FileError::NoMemory,
+       kSignature},
   };
   for (const Refusal& row : rows) {
     SCOPED_TRACE(row.name);
     Reading reading(row.file);
-    ASSERT_NE(reading.message, nullptr);
-    EXPECT_STREQ(reading.message, row.message);
+    EXPECT_EQ(reading.error, row.error);
     EXPECT_EQ(reading.signature, row.signature);
   }
 }
@@ -140,9 +139,9 @@ TEST(ReadVoc, RefusesFirstBlockTypesTwoToEightOnly)
     Reading reading(Cat({VocFileHeader(), VocBlockHeader(static_cast<uint8_t>(type), 12, 131),
                          Ramp(10), Bytes{0}}));
     if (type >= 2 && type <= 8) {
-      EXPECT_STREQ(reading.message, Msg::kCannotDecode);
+      EXPECT_EQ(reading.error, FileError::VocCannotDecode);
     } else {
-      ASSERT_EQ(reading.message, nullptr) << reading.message;
+      ASSERT_EQ(reading.error, FileError::None) << FileErrorMessage(reading.error);
       EXPECT_EQ(reading.format.wf.nSamplesPerSec, 8000u) << "byte 30 is the time constant";
       EXPECT_EQ(reading.Samples(), Ramp(10));
     }
@@ -152,7 +151,7 @@ TEST(ReadVoc, RefusesFirstBlockTypesTwoToEightOnly)
 TEST(ReadVoc, NoMemoryKeepsTheOldBlock)
 {
   Reading reading(MonoVoc(Ramp(100)), true);
-  EXPECT_STREQ(reading.message, Msg::kNoMemory);
+  EXPECT_EQ(reading.error, FileError::NoMemory);
   EXPECT_EQ(reading.header.lpData, reinterpret_cast<char*>(reading.samples.block.data()));
   EXPECT_EQ(reading.samples.block, Bytes(2, 0xEE));
   EXPECT_EQ(reading.format.wf.nSamplesPerSec, 11111u) << "the format is filled before";
@@ -161,7 +160,7 @@ TEST(ReadVoc, NoMemoryKeepsTheOldBlock)
 TEST(ReadVoc, AFileWithoutSamplesAsksForNoMemory)
 {
   Reading reading(Cat({VocFileHeader(), VocBlockHeader(1, 2, 166), Bytes{0}}));
-  EXPECT_STREQ(reading.message, Msg::kNoMemory);
+  EXPECT_EQ(reading.error, FileError::NoMemory);
   EXPECT_EQ(reading.samples.resizes, 0);
 }
 
@@ -171,12 +170,12 @@ TEST(ReadVoc, ChecksTheSizeBeforeResizingTheBlock)
 
   ClaimedSizeReader tooLarge(header, uint64_t{33} + 0x100000000);
   Reading beyondFourGigabytes(tooLarge);
-  EXPECT_STREQ(beyondFourGigabytes.message, Msg::kNoMemory);
+  EXPECT_EQ(beyondFourGigabytes.error, FileError::NoMemory);
   EXPECT_EQ(beyondFourGigabytes.samples.resizes, 0);
 
   ClaimedSizeReader largest(header, uint64_t{33} + 0xFFFFFFFF);
   Reading fourGigabytes(largest, true);
-  EXPECT_STREQ(fourGigabytes.message, Msg::kNoMemory);
+  EXPECT_EQ(fourGigabytes.error, FileError::NoMemory);
   EXPECT_EQ(fourGigabytes.samples.resizes, 1) << "4 GB - 1 samples are asked for";
   EXPECT_EQ(fourGigabytes.header.dwBufferLength, 0xFFFFFFFFu);
 }
@@ -187,7 +186,7 @@ TEST(ReadVoc, UnreadableSamplesLeaveTheSmallestBlock)
   DamagedReader damaged(file, 500);
   Reading reading(damaged);
 
-  EXPECT_STREQ(reading.message, Msg::kUnreadableSamples);
+  EXPECT_EQ(reading.error, FileError::UnreadableVocSamples);
   EXPECT_EQ(reading.samples.block.size(), 2u);
   EXPECT_EQ(reading.header.lpData, reinterpret_cast<char*>(reading.samples.block.data()));
   EXPECT_EQ(reading.header.dwBufferLength, 0u) << "the length matches the block";
@@ -225,7 +224,7 @@ TEST(ReadVoc, TakesTheBytesUpToTheLastAsSamples)
   for (const Accepted& row : rows) {
     SCOPED_TRACE(row.name);
     Reading reading(row.file);
-    ASSERT_EQ(reading.message, nullptr) << reading.message;
+    ASSERT_EQ(reading.error, FileError::None) << FileErrorMessage(reading.error);
     EXPECT_EQ(reading.format.wf.wFormatTag, 1);
     EXPECT_EQ(reading.format.wf.nChannels, 1);
     EXPECT_EQ(reading.format.wf.nSamplesPerSec, row.rate);
@@ -244,7 +243,7 @@ TEST(ReadVoc, TakesTheBytesUpToTheLastAsSamples)
 TEST(ReadVoc, GivesAtLeastATwoByteBlock)
 {
   Reading reading(MonoVoc(Bytes{77}));
-  ASSERT_EQ(reading.message, nullptr);
+  ASSERT_EQ(reading.error, FileError::None);
   EXPECT_EQ(reading.samples.block, (Bytes{77, 128})) << "the second position is silent";
 }
 
@@ -304,7 +303,7 @@ TEST(WriteVoc, WritesHeaderSamplesAndTerminator)
   const Document doc(1002, 11025);
   MemoryWriter out;
 
-  ASSERT_EQ(WriteVoc(out, doc.format, doc.header), nullptr);
+  ASSERT_EQ(WriteVoc(out, doc.format, doc.header), FileError::None);
 
   const Bytes expected = Cat({Text("Creative Voice File"), Bytes{0x1A},  // signature
                               Le16(26), Le16(0x010A), Le16(0x1129),      // offset, version, check
@@ -319,7 +318,7 @@ TEST(WriteVoc, WritesDwBufferLengthSamples)
 {
   const Document doc(1000);
   MemoryWriter out;
-  ASSERT_EQ(WriteVoc(out, doc.format, doc.header), nullptr);
+  ASSERT_EQ(WriteVoc(out, doc.format, doc.header), FileError::None);
   EXPECT_EQ(out.Bytes().size(), 1033u);
 }
 
@@ -338,10 +337,10 @@ TEST(WriteVoc, WhatItWritesReadsBackAtTheRateOfItsTimeConstant)
 {
   const Document doc(777, 22050);
   MemoryWriter out;
-  ASSERT_EQ(WriteVoc(out, doc.format, doc.header), nullptr);
+  ASSERT_EQ(WriteVoc(out, doc.format, doc.header), FileError::None);
 
   Reading reading(out.Bytes());
-  ASSERT_EQ(reading.message, nullptr);
+  ASSERT_EQ(reading.error, FileError::None);
   EXPECT_EQ(reading.format.wf.nSamplesPerSec, 22222u);
   EXPECT_EQ(reading.Samples(), Ramp(777));
 }
@@ -354,10 +353,10 @@ TEST(WriteVoc, AWriteErrorAnywhereIsReported)
   for (uint32_t budget = 0; budget < kFileBytes; ++budget) {
     SCOPED_TRACE("budget " + std::to_string(budget));
     MemoryWriter out(budget);
-    EXPECT_STREQ(WriteVoc(out, doc.format, doc.header), Msg::kSaveError);
+    EXPECT_EQ(WriteVoc(out, doc.format, doc.header), FileError::VocSaveError);
   }
   MemoryWriter out(kFileBytes);
-  EXPECT_EQ(WriteVoc(out, doc.format, doc.header), nullptr);
+  EXPECT_EQ(WriteVoc(out, doc.format, doc.header), FileError::None);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Reading and writing wave files over byte arrays: every message in its
+// Reading and writing wave files over byte arrays: every error in its
 // situation, the files the reader accepts, and the exact bytes written.
 #include "WaveFile.h"
 
@@ -14,7 +14,6 @@
 namespace {
 
 using namespace vornel::test;
-namespace Msg = WaveMessage;
 
 // One run of the reader over a byte array, with the records it fills.
 struct Reading {
@@ -28,13 +27,13 @@ struct Reading {
     header.dwUser = 7;
     samples.outOfMemory = outOfMemory;
     MemoryReader reader(file.data(), file.size());
-    message = ReadWave(reader, format, header, samples);
+    error = ReadWave(reader, format, header, samples);
   }
 
   alignas(4) PCMWAVEFORMAT format;
   alignas(8) WAVEHDR header{};
   VectorStorage samples;
-  const char* message;
+  FileError error;
 };
 
 PCMWAVEFORMAT MakeFormat(uint16_t tag, uint16_t channels, uint32_t rate, uint32_t avgBytes,
@@ -72,68 +71,69 @@ Bytes OpenRiff(uint32_t declaredSize = 1000)
 struct Refusal {
   const char* name;
   Bytes file;
-  const char* message;
+  FileError error;
 };
 
 TEST(ReadWave, RefusesEachFaultWithItsMessage)
 {
   const std::vector<Refusal> rows = {
-      {"empty file", {}, Msg::kNotWaveAudio},
-      {"shorter than a chunk header", Text("RIFF\x10"), Msg::kNotWaveAudio},
-      {"RIFF without its form type", Cat({Text("RIFF"), Le32(4)}), Msg::kNotWaveAudio},
-      {"RIFF of another form", Riff(Cat({kFmt, kData}), "AVI "), Msg::kNotWaveAudio},
-      {"big-endian RIFX", Chunk("RIFX", Cat({Text("WAVE"), kFmt, kData})), Msg::kNotWaveAudio},
-      {"no RIFF chunk at all", Chunk("LIST", Cat({Text("WAVE"), kFmt})), Msg::kNotWaveAudio},
-      {"no fmt chunk", Riff(kData), Msg::kCorrupted},
-      {"RIFF size 0 holds no chunks", Cat({OpenRiff(0), kFmt, kData}), Msg::kCorrupted},
-      {"RIFF size 4 holds only the form type", Cat({OpenRiff(4), kFmt, kData}), Msg::kCorrupted},
+      {"empty file", {}, FileError::NotWaveAudio},
+      {"shorter than a chunk header", Text("RIFF\x10"), FileError::NotWaveAudio},
+      {"RIFF without its form type", Cat({Text("RIFF"), Le32(4)}), FileError::NotWaveAudio},
+      {"RIFF of another form", Riff(Cat({kFmt, kData}), "AVI "), FileError::NotWaveAudio},
+      {"big-endian RIFX", Chunk("RIFX", Cat({Text("WAVE"), kFmt, kData})), FileError::NotWaveAudio},
+      {"no RIFF chunk at all", Chunk("LIST", Cat({Text("WAVE"), kFmt})), FileError::NotWaveAudio},
+      {"no fmt chunk", Riff(kData), FileError::WaveCorrupted},
+      {"RIFF size 0 holds no chunks", Cat({OpenRiff(0), kFmt, kData}), FileError::WaveCorrupted},
+      {"RIFF size 4 holds only the form type", Cat({OpenRiff(4), kFmt, kData}),
+       FileError::WaveCorrupted},
       {"huge chunk before fmt", Cat({OpenRiff(), Chunk("LIST", Ramp(4), 0xFFFFFF00), kFmt}),
-       Msg::kCorrupted},
-      {"fmt header cut off", Cat({OpenRiff(), Text("fmt "), Le16(16)}), Msg::kCorrupted},
+       FileError::WaveCorrupted},
+      {"fmt header cut off", Cat({OpenRiff(), Text("fmt "), Le16(16)}), FileError::WaveCorrupted},
       {"fmt contents cut off", Cat({OpenRiff(), Text("fmt "), Le32(16), Ramp(10)}),
-       Msg::kUnreadableFormat},
-      {"18-byte fmt cut off after 16",
-       Cat({OpenRiff(), Text("fmt "), Le32(18), MonoFmt()}), Msg::kUnreadableFormat},
+       FileError::UnreadableFormat},
+      {"18-byte fmt cut off after 16", Cat({OpenRiff(), Text("fmt "), Le32(18), MonoFmt()}),
+       FileError::UnreadableFormat},
       {"fmt size near 4 GB", Cat({OpenRiff(), Text("fmt "), Le32(0xFFFFFFF0), MonoFmt(), kData}),
-       Msg::kUnreadableFormat},
+       FileError::UnreadableFormat},
       {"empty fmt leaves format tag 0", Riff(Cat({Chunk("fmt ", {}), kData})),
-       Msg::kCannotDecode},
+       FileError::CannotDecode},
       {"float format tag", Riff(Cat({Chunk("fmt ", Fmt(3, 1, 8000, 32000, 4, 32)), kData})),
-       Msg::kCannotDecode},
+       FileError::CannotDecode},
       {"tag is checked before channels",
-       Riff(Cat({Chunk("fmt ", Fmt(2, 2, 8000, 8000, 1, 16)), kData})), Msg::kCannotDecode},
+       Riff(Cat({Chunk("fmt ", Fmt(2, 2, 8000, 8000, 1, 16)), kData})), FileError::CannotDecode},
       {"stereo", Riff(Cat({Chunk("fmt ", Fmt(1, 2, 8000, 16000, 2, 8)), kData})),
-       Msg::kStereo},
+       FileError::Stereo},
       {"stereo is checked before bits",
-       Riff(Cat({Chunk("fmt ", Fmt(1, 2, 8000, 32000, 4, 16)), kData})), Msg::kStereo},
+       Riff(Cat({Chunk("fmt ", Fmt(1, 2, 8000, 32000, 4, 16)), kData})), FileError::Stereo},
       {"16 bits", Riff(Cat({Chunk("fmt ", Fmt(1, 1, 8000, 16000, 2, 16)), kData})),
-       Msg::kSixteenBit},
+       FileError::SixteenBit},
       {"9 bits", Riff(Cat({Chunk("fmt ", Fmt(1, 1, 8000, 16000, 2, 9)), kData})),
-       Msg::kSixteenBit},
-      {"no data chunk", Riff(kFmt), Msg::kNoWaveformData},
-      {"data before fmt", Riff(Cat({kData, kFmt})), Msg::kNoWaveformData},
-      {"data behind the end of the RIFF chunk", Cat({Riff(kFmt), kData}), Msg::kNoWaveformData},
-      {"data header cut off", Cat({OpenRiff(), kFmt, Text("data")}), Msg::kNoWaveformData},
+       FileError::SixteenBit},
+      {"no data chunk", Riff(kFmt), FileError::NoWaveformData},
+      {"data before fmt", Riff(Cat({kData, kFmt})), FileError::NoWaveformData},
+      {"data behind the end of the RIFF chunk", Cat({Riff(kFmt), kData}),
+       FileError::NoWaveformData},
+      {"data header cut off", Cat({OpenRiff(), kFmt, Text("data")}), FileError::NoWaveformData},
       {"huge chunk before data", Cat({OpenRiff(), kFmt, Chunk("LIST", {}, 0xFFFFFFFE), kData}),
-       Msg::kNoWaveformData},
-      {"empty data chunk", Riff(Cat({kFmt, Chunk("data", {})})), Msg::kNoSampleData},
+       FileError::NoWaveformData},
+      {"empty data chunk", Riff(Cat({kFmt, Chunk("data", {})})), FileError::NoSampleData},
       {"data larger than the file", Cat({OpenRiff(), kFmt, Text("data"), Le32(11), Ramp(10)}),
-       Msg::kUnreadableSamples},
+       FileError::UnreadableWaveSamples},
       {"data size 4 GB - 1", Cat({OpenRiff(), kFmt, Text("data"), Le32(0xFFFFFFFF), Ramp(10)}),
-       Msg::kUnreadableSamples},
+       FileError::UnreadableWaveSamples},
   };
   for (const Refusal& row : rows) {
     SCOPED_TRACE(row.name);
     Reading reading(row.file);
-    ASSERT_NE(reading.message, nullptr);
-    EXPECT_STREQ(reading.message, row.message);
+    EXPECT_EQ(reading.error, row.error);
   }
 }
 
 TEST(ReadWave, RefusesAnOversizedDataChunkBeforeAllocating)
 {
   Reading reading(Cat({OpenRiff(), kFmt, Text("data"), Le32(0xFFFFFFFF), Ramp(10)}));
-  EXPECT_STREQ(reading.message, Msg::kUnreadableSamples);
+  EXPECT_EQ(reading.error, FileError::UnreadableWaveSamples);
   EXPECT_EQ(reading.samples.resizes, 0);
   EXPECT_EQ(reading.header.dwBufferLength, 0xFFFFFFFFu);
 }
@@ -141,7 +141,7 @@ TEST(ReadWave, RefusesAnOversizedDataChunkBeforeAllocating)
 TEST(ReadWave, ReportsNoMemoryAndKeepsTheOldBlock)
 {
   Reading reading(MonoWave(Ramp(100)), PCMWAVEFORMAT{}, true);
-  EXPECT_STREQ(reading.message, Msg::kNoMemory);
+  EXPECT_EQ(reading.error, FileError::NoMemory);
   EXPECT_EQ(reading.header.dwBufferLength, 100u);
   EXPECT_EQ(reading.header.lpData, reinterpret_cast<char*>(reading.samples.block.data()));
   EXPECT_EQ(reading.samples.block, Bytes(2, 0xEE));
@@ -163,7 +163,7 @@ TEST(ReadWave, ReadingTheFormatNeverPassesTheRecord)
   alignas(8) WAVEHDR header{};
   VectorStorage samples;
 
-  EXPECT_EQ(ReadWave(reader, guarded.format, header, samples), nullptr);
+  EXPECT_EQ(ReadWave(reader, guarded.format, header, samples), FileError::None);
   EXPECT_EQ(guarded.format.wf.nSamplesPerSec, 8000u);
   EXPECT_EQ(Bytes(guarded.after, guarded.after + 8), Bytes(8, 0x5A));
   EXPECT_EQ(Bytes(guarded.before, guarded.before + 8), Bytes(8, 0x5A));
@@ -191,24 +191,21 @@ TEST(ReadWave, AcceptsWaveFilesWithTheirVariations)
       {"16-byte fmt", MonoWave(Ramp(1000)), zero, mono, Ramp(1000)},
       {"14-byte fmt loads as 8-bit", Riff(Cat({Chunk("fmt ", fmt14), kData})),
        MakeFormat(0, 0, 0, 0, 0, 16), mono, Ramp(10)},
-      {"12-byte fmt keeps the block alignment it had",
-       Riff(Cat({Chunk("fmt ", fmt12), kData})), MakeFormat(9, 9, 9, 9, 7, 16),
-       MakeFormat(1, 1, 11025, 11025, 7, 8), Ramp(10)},
+      {"12-byte fmt keeps the block alignment it had", Riff(Cat({Chunk("fmt ", fmt12), kData})),
+       MakeFormat(9, 9, 9, 9, 7, 16), MakeFormat(1, 1, 11025, 11025, 7, 8), Ramp(10)},
       {"18-byte fmt with its extra size field",
        Riff(Cat({Chunk("fmt ", Cat({MonoFmt(), Le16(0)})), kData})), zero, mono, Ramp(10)},
       {"odd 17-byte fmt with its pad byte",
        Riff(Cat({Chunk("fmt ", Cat({MonoFmt(), Bytes(1, 9)})), kData})), zero, mono, Ramp(10)},
       {"LIST before fmt", Riff(Cat({list, kFmt, kData})), zero, mono, Ramp(10)},
       {"LIST between fmt and data", Riff(Cat({kFmt, list, kData})), zero, mono, Ramp(10)},
-      {"odd LIST between fmt and data", Riff(Cat({kFmt, oddList, kData})), zero, mono,
-       Ramp(10)},
+      {"odd LIST between fmt and data", Riff(Cat({kFmt, oddList, kData})), zero, mono, Ramp(10)},
       {"LIST after data", Riff(Cat({kFmt, kData, list})), zero, mono, Ramp(10)},
-      {"empty chunks before fmt",
-       Riff(Cat({Chunk("JUNK", {}), Chunk("fact", {}), kFmt, kData})), zero, mono, Ramp(10)},
+      {"empty chunks before fmt", Riff(Cat({Chunk("JUNK", {}), Chunk("fact", {}), kFmt, kData})),
+       zero, mono, Ramp(10)},
       {"odd data size", MonoWave(odd), zero, mono, odd},
       {"odd data at the very end without its pad byte",
-       Cat({OpenRiff(4 + 24 + 8 + 3), kFmt, Text("data"), Le32(3), Ramp(3)}), zero, mono,
-       Ramp(3)},
+       Cat({OpenRiff(4 + 24 + 8 + 3), kFmt, Text("data"), Le32(3), Ramp(3)}), zero, mono, Ramp(3)},
       {"RIFF size larger than the file", Cat({OpenRiff(0x7FFFFFFF), kFmt, kData}), zero, mono,
        Ramp(10)},
       {"another RIFF form first", Cat({Riff(kData, "AVI "), MonoWave(Ramp(10))}), zero, mono,
@@ -224,7 +221,7 @@ TEST(ReadWave, AcceptsWaveFilesWithTheirVariations)
   for (const Accepted& row : rows) {
     SCOPED_TRACE(row.name);
     Reading reading(row.file, row.before);
-    ASSERT_EQ(reading.message, nullptr) << reading.message;
+    ASSERT_EQ(reading.error, FileError::None) << FileErrorMessage(reading.error);
     ExpectFormat(reading.format, row.expected);
     const auto length = static_cast<uint32_t>(row.samples.size());
     EXPECT_EQ(reading.header.dwBufferLength, length);
@@ -240,7 +237,7 @@ TEST(ReadWave, AcceptsWaveFilesWithTheirVariations)
 TEST(ReadWave, GivesAtLeastATwoByteBlock)
 {
   Reading reading(MonoWave(Bytes(1, 77)));
-  ASSERT_EQ(reading.message, nullptr);
+  ASSERT_EQ(reading.error, FileError::None);
   EXPECT_EQ(reading.header.dwBufferLength, 1u);
   EXPECT_EQ(reading.samples.block, (Bytes{77, 128})) << "the second position is silent";
 
@@ -250,7 +247,8 @@ TEST(ReadWave, GivesAtLeastATwoByteBlock)
 
 // A document's records for the writer: `length` samples in a larger block.
 struct Document {
-  explicit Document(uint32_t length, const PCMWAVEFORMAT& format = MakeFormat(1, 1, 8000, 8000, 1, 8))
+  explicit Document(uint32_t length,
+                    const PCMWAVEFORMAT& format = MakeFormat(1, 1, 8000, 8000, 1, 8))
       : format(format), block(Ramp(length + 2))
   {
     header.lpData = reinterpret_cast<char*>(block.data());
@@ -267,9 +265,9 @@ TEST(WriteWave, WritesTheRecordUnchangedAndLSamplesWithAPadByte)
   const Document doc(5, MakeFormat(0x1234, 3, 22050, 7, 5, 0x0107));
   MemoryWriter out;
 
-  ASSERT_EQ(WriteWave(out, doc.format, doc.header), nullptr);
+  ASSERT_EQ(WriteWave(out, doc.format, doc.header), FileError::None);
 
-  const Bytes expected = Cat({Text("RIFF"), Le32(36 + 5 + 1), Text("WAVE"),                //
+  const Bytes expected = Cat({Text("RIFF"), Le32(36 + 5 + 1), Text("WAVE"),                 //
                               Text("fmt "), Le32(16), Fmt(0x1234, 3, 22050, 7, 5, 0x0107),  //
                               Text("data"), Le32(5), Ramp(5), Bytes(1, 0)});
   EXPECT_EQ(out.Bytes(), expected);
@@ -279,7 +277,7 @@ TEST(WriteWave, OddLengthGetsTheRiffSizeWithPad)
 {
   const Document doc(1001);
   MemoryWriter out;
-  ASSERT_EQ(WriteWave(out, doc.format, doc.header), nullptr);
+  ASSERT_EQ(WriteWave(out, doc.format, doc.header), FileError::None);
 
   const Bytes& bytes = out.Bytes();
   ASSERT_EQ(bytes.size(), 8u + 1038u);
@@ -292,7 +290,7 @@ TEST(WriteWave, EmptyDocumentWritesAnEmptyDataChunk)
 {
   const Document doc(0);
   MemoryWriter out;
-  ASSERT_EQ(WriteWave(out, doc.format, doc.header), nullptr);
+  ASSERT_EQ(WriteWave(out, doc.format, doc.header), FileError::None);
   EXPECT_EQ(out.Bytes(), Cat({Text("RIFF"), Le32(36), Text("WAVE"), Text("fmt "), Le32(16),
                               Fmt(1, 1, 8000, 8000, 1, 8), Text("data"), Le32(0)}));
 }
@@ -301,15 +299,15 @@ TEST(WriteWave, WhatItWritesReadsBack)
 {
   const Document doc(777, MakeFormat(1, 1, 22050, 22050, 1, 8));
   MemoryWriter out;
-  ASSERT_EQ(WriteWave(out, doc.format, doc.header), nullptr);
+  ASSERT_EQ(WriteWave(out, doc.format, doc.header), FileError::None);
 
   Reading reading(out.Bytes());
-  ASSERT_EQ(reading.message, nullptr);
+  ASSERT_EQ(reading.error, FileError::None);
   ExpectFormat(reading.format, doc.format);
   EXPECT_EQ(reading.samples.block, Bytes(doc.block.begin(), doc.block.begin() + 777));
 }
 
-// Which step a write error at each byte of the file hits, and its message.
+// Which step a write error at each byte of the file hits, and its error.
 // The steps write, in this order: the RIFF header (12 bytes), the fmt header
 // (8), the format record (16), the fmt size (4), the data header (8), the
 // samples (L), the pad byte and the data size (p + 4), the RIFF size (4).
@@ -319,17 +317,17 @@ TEST(WriteWave, AWriteErrorAtEachStepGivesThatStepsMessage)
   struct Step {
     const char* name;
     uint32_t bytes;
-    const char* message;
+    FileError error;
   };
   const std::vector<Step> steps = {
-      {"create RIFF chunk", 12, Msg::kUnableToSave},
-      {"create fmt chunk", 8, Msg::kUnableToCommence},
-      {"write format", 16, Msg::kUnableToSave},
-      {"close fmt chunk", 4, Msg::kUnableToSave},
-      {"create data chunk", 8, Msg::kUnableToSave},
-      {"write samples", kLength, Msg::kUnableToSave},
-      {"close data chunk", 1 + 4, Msg::kCannotSave},
-      {"close RIFF chunk", 4, Msg::kCannotSave},
+      {"create RIFF chunk", 12, FileError::UnableToSave},
+      {"create fmt chunk", 8, FileError::UnableToCommence},
+      {"write format", 16, FileError::UnableToSave},
+      {"close fmt chunk", 4, FileError::UnableToSave},
+      {"create data chunk", 8, FileError::UnableToSave},
+      {"write samples", kLength, FileError::UnableToSave},
+      {"close data chunk", 1 + 4, FileError::CannotSave},
+      {"close RIFF chunk", 4, FileError::CannotSave},
   };
   const Document doc(kLength);
   uint32_t budget = 0;
@@ -337,13 +335,12 @@ TEST(WriteWave, AWriteErrorAtEachStepGivesThatStepsMessage)
     for (uint32_t i = 0; i < step.bytes; ++i, ++budget) {
       SCOPED_TRACE(std::string(step.name) + ", budget " + std::to_string(budget));
       MemoryWriter out(budget);
-      const char* message = WriteWave(out, doc.format, doc.header);
-      ASSERT_NE(message, nullptr);
-      EXPECT_STREQ(message, step.message);
+      EXPECT_EQ(WriteWave(out, doc.format, doc.header), step.error);
     }
   }
   MemoryWriter out(budget);
-  EXPECT_EQ(WriteWave(out, doc.format, doc.header), nullptr) << "the whole file is " << budget;
+  EXPECT_EQ(WriteWave(out, doc.format, doc.header), FileError::None)
+      << "the whole file is " << budget;
 }
 
 }  // namespace

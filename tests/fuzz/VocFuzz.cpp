@@ -1,4 +1,4 @@
-// libFuzzer target over the VOC reader: any bytes must give a message or a
+// libFuzzer target over the VOC reader: any bytes must give an error or a
 // document, never a crash or an access out of bounds; and whatever the
 // reader accepts, the writer writes and the reader reads back the same
 // samples at the same rate.
@@ -17,12 +17,12 @@ struct Loaded {
   alignas(8) WAVEHDR header{};
   vornel::test::VectorStorage samples;
   std::string signature;
-  const char* message = nullptr;
+  FileError error = FileError::None;
 
   Loaded(const uint8_t* data, size_t size)
   {
     MemoryReader reader(data, size);
-    message = ReadVoc(reader, format, header, samples, signature);
+    error = ReadVoc(reader, format, header, samples, signature);
   }
 };
 
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   const Loaded loaded(data, size);
   if (loaded.signature.size() > 19)
     std::abort();
-  if (loaded.message != nullptr)
+  if (loaded.error != FileError::None)
     return 0;
 
   CheckRoundTrip(loaded, WriteVoc);

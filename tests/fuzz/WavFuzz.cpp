@@ -1,4 +1,4 @@
-// libFuzzer target over the WAV reader: any bytes must give a message or a
+// libFuzzer target over the WAV reader: any bytes must give an error or a
 // document, never a crash or an access out of bounds; and whatever the
 // reader accepts, the writer writes and the reader reads back the same.
 #include <cstdlib>
@@ -14,12 +14,12 @@ struct Loaded {
   alignas(4) PCMWAVEFORMAT format{};
   alignas(8) WAVEHDR header{};
   vornel::test::VectorStorage samples;
-  const char* message = nullptr;
+  FileError error = FileError::None;
 
   Loaded(const uint8_t* data, size_t size)
   {
     MemoryReader reader(data, size);
-    message = ReadWave(reader, format, header, samples);
+    error = ReadWave(reader, format, header, samples);
   }
 };
 
@@ -28,7 +28,7 @@ struct Loaded {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   const Loaded loaded(data, size);
-  if (loaded.message != nullptr)
+  if (loaded.error != FileError::None)
     return 0;
 
   CheckRoundTrip(loaded, WriteWave);

@@ -43,8 +43,8 @@ class Samples {
   // Everything an operation may change, for checking that it changed nothing.
   std::tuple<Bytes, char*, uint32_t, uint32_t, uint32_t, uint16_t> State() const
   {
-    return {storage.block, header.lpData, header.dwBufferLength, header.dwBytesRecorded,
-            buffer.SampleCount, buffer.HasData};
+    return {storage.block,          header.lpData,      header.dwBufferLength,
+            header.dwBytesRecorded, buffer.SampleCount, buffer.HasData};
   }
 
   alignas(alignof(void*)) WAVEHDR header{};
@@ -56,8 +56,7 @@ class Samples {
 Bytes Iota(uint32_t count, uint8_t first = 1)
 {
   Bytes bytes(count);
-  for (uint32_t i = 0; i < count; ++i)
-    bytes[i] = static_cast<uint8_t>(first + i);
+  for (uint32_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(first + i);
   return bytes;
 }
 
@@ -71,7 +70,6 @@ TEST(SampleConversion, SamplesReadAsCentredSixteenBitValues)
   EXPECT_EQ(array.GetSamples(0, 3, values.data()), values.data());
   EXPECT_EQ(values, (std::vector<int16_t>{-32768, 0, 32512}));
   EXPECT_EQ(array.GetSamples(1, 0, nullptr), nullptr);
-  EXPECT_EQ(array.ReservedRead(), 0);
 }
 
 TEST(SampleConversion, ValuesWriteAsTheirHighByteAroundSilence)
@@ -80,28 +78,25 @@ TEST(SampleConversion, ValuesWriteAsTheirHighByteAroundSilence)
     int16_t value;
     uint8_t sample;
   };
-  const Row rows[] = {{-32768, 0}, {0, 128}, {32512, 255}, {32767, 255}, {-1, 127},
-                      {255, 128},  {-256, 127}};
+  const Row rows[] = {{-32768, 0}, {0, 128},   {32512, 255}, {32767, 255},
+                      {-1, 127},   {255, 128}, {-256, 127}};
   Samples s(Bytes(std::size(rows), 9));
   TSampleArray array(s.buffer, s.storage);
   std::vector<int16_t> values;
-  for (const Row& row : rows)
-    values.push_back(row.value);
+  for (const Row& row : rows) values.push_back(row.value);
   array.PutSamples(0, static_cast<uint32_t>(values.size()), values.data());
   for (size_t k = 0; k < std::size(rows); ++k)
     EXPECT_EQ(s.Current()[k], rows[k].sample) << "value " << rows[k].value;
 
   const auto before = s.State();
   array.PutSamples(0, 3, nullptr);
-  array.ReservedWrite();
   EXPECT_EQ(s.State(), before);
 }
 
 TEST(SampleConversion, ReadingThenWritingGivesEverySampleBack)
 {
   Bytes all(256);
-  for (int k = 0; k < 256; ++k)
-    all[k] = static_cast<uint8_t>(k);
+  for (int k = 0; k < 256; ++k) all[k] = static_cast<uint8_t>(k);
   Samples s(all);
   TSampleArray array(s.buffer, s.storage);
   std::vector<int16_t> values(256);
@@ -176,11 +171,11 @@ TEST(SetLength, RefusesCountsWhoseBlockSizeWouldNotFitIn32Bits)
 
 struct DeleteCase {
   const char* name;
-  uint32_t count;     // N before
+  uint32_t count;  // N before
   uint32_t pos;
   uint32_t removed;
-  Bytes remaining;    // the samples afterwards
-  uint16_t hasData;   // HasData afterwards
+  Bytes remaining;   // the samples afterwards
+  uint16_t hasData;  // HasData afterwards
 };
 
 void PrintTo(const DeleteCase& c, std::ostream* os)
@@ -203,21 +198,19 @@ TEST_P(DeleteRangeTest, RemovesTheRangeAndKeepsACopy)
   EXPECT_EQ(s.storage.block.size(), c.remaining.size() + 2);
   EXPECT_EQ(s.header.dwBufferLength, c.remaining.size());
   EXPECT_EQ(s.buffer.HasData, c.hasData);
-  for (uint32_t k = 0; k < c.removed; ++k)
-    EXPECT_EQ(copy[k], (1 + c.pos + k - 128) * 256) << k;
+  for (uint32_t k = 0; k < c.removed; ++k) EXPECT_EQ(copy[k], (1 + c.pos + k - 128) * 256) << k;
   EXPECT_EQ(copy[c.removed], 7) << "nothing written past the copy";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DeleteRangeTest,
-    testing::Values(DeleteCase{"middle", 6, 2, 2, {1, 2, 5, 6}, 1},
-                    DeleteCase{"start", 6, 0, 3, {4, 5, 6}, 1},
-                    DeleteCase{"end", 6, 3, 3, {1, 2, 3}, 1},
-                    DeleteCase{"nothing", 6, 6, 0, {1, 2, 3, 4, 5, 6}, 1},
-                    DeleteCase{"everything", 6, 0, 6, {}, 0},
-                    DeleteCase{"leaving one sample", 6, 1, 5, {1}, 0},
-                    DeleteCase{"leaving two samples", 6, 1, 4, {1, 6}, 1}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, DeleteRangeTest,
+                         testing::Values(DeleteCase{"middle", 6, 2, 2, {1, 2, 5, 6}, 1},
+                                         DeleteCase{"start", 6, 0, 3, {4, 5, 6}, 1},
+                                         DeleteCase{"end", 6, 3, 3, {1, 2, 3}, 1},
+                                         DeleteCase{"nothing", 6, 6, 0, {1, 2, 3, 4, 5, 6}, 1},
+                                         DeleteCase{"everything", 6, 0, 6, {}, 0},
+                                         DeleteCase{"leaving one sample", 6, 1, 5, {1}, 0},
+                                         DeleteCase{"leaving two samples", 6, 1, 4, {1, 6}, 1}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(DeleteRange, WithoutACopyOnlyRemoves)
 {
@@ -257,10 +250,10 @@ TEST(DeleteRange, ARangeBeyondTheSamplesChangesNothing)
 
 struct InsertCase {
   const char* name;
-  uint32_t count;   // N before
+  uint32_t count;  // N before
   uint32_t pos;
   uint32_t added;
-  Bytes kept;       // the samples afterwards, gap bytes left out as 0
+  Bytes kept;  // the samples afterwards, gap bytes left out as 0
 };
 
 void PrintTo(const InsertCase& c, std::ostream* os)
@@ -282,8 +275,7 @@ TEST_P(InsertRangeTest, OpensAGapAndMovesTheRestUp)
   EXPECT_EQ(s.storage.block.size(), samples.size() + 2);
   EXPECT_EQ(s.header.dwBufferLength, samples.size());
   EXPECT_EQ(s.buffer.HasData, 1);
-  for (uint32_t k = c.pos; k < c.pos + c.added; ++k)
-    samples[k] = 0;
+  for (uint32_t k = c.pos; k < c.pos + c.added; ++k) samples[k] = 0;
   EXPECT_EQ(samples, c.kept);
 }
 
@@ -292,8 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(InsertCase{"into an empty document", 0, 0, 3, {0, 0, 0}},
                     InsertCase{"at the end nothing moves", 3, 3, 2, {1, 2, 3, 0, 0}},
                     InsertCase{"at the start everything moves", 3, 0, 2, {0, 0, 1, 2, 3}},
-                    InsertCase{"as many as there are, inside", 4, 1, 4,
-                               {1, 0, 0, 0, 0, 2, 3, 4}},
+                    InsertCase{"as many as there are, inside", 4, 1, 4, {1, 0, 0, 0, 0, 2, 3, 4}},
                     InsertCase{"nothing", 3, 1, 0, {1, 2, 3}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
@@ -364,8 +355,7 @@ TEST(SampleArrayOverDocument, LengthChangesReachTheDocument)
   EXPECT_EQ(doc.HasData(), 1);
   EXPECT_EQ(buffer.Header->dwBufferLength, 1000u);
   std::vector<int16_t> values(1000);
-  for (int k = 0; k < 1000; ++k)
-    values[k] = static_cast<int16_t>((k % 256 - 128) * 256);
+  for (int k = 0; k < 1000; ++k) values[k] = static_cast<int16_t>((k % 256 - 128) * 256);
   array.PutSamples(0, 1000, values.data());
   array.DeleteRange(0, 999, nullptr);
   ASSERT_EQ(buffer.SampleCount, 1u);

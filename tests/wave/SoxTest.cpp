@@ -38,8 +38,7 @@ std::string ShellText(const std::string& command)
 {
   const Bytes output = Shell(command);
   std::string text(output.begin(), output.end());
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-    text.pop_back();
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   return text;
 }
 
@@ -61,7 +60,7 @@ TEST_F(SoxTest, ReadsWhatTheDocumentWrites)
   WriteBytes(in, MonoWave(samples, 11025));
   TWaveDocument doc(host, in.c_str());
   const std::string out = dir.File("OUT.WAV");
-  ASSERT_EQ(doc.Save(out.c_str()), 1);
+  ASSERT_EQ(doc.Save(out.c_str()), SaveResult::Saved);
 
   EXPECT_EQ(ShellText("sox --i -t " + Quoted(out)), "wav");
   EXPECT_EQ(ShellText("sox --i -r " + Quoted(out)), "11025");
@@ -88,8 +87,8 @@ TEST_F(SoxTest, LoadsWhatSoxMakes)
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string path = dir.File("SOX.WAV");
-    Shell("sox -n -r " + std::to_string(row.rate) + " -b 8 -c 1 " + Quoted(path) +
-        " " + row.effect);
+    Shell("sox -n -r " + std::to_string(row.rate) + " -b 8 -c 1 " + Quoted(path) + " " +
+          row.effect);
     const Bytes samples = Shell("sox " + Quoted(path) + " -t raw -");
     const auto length = static_cast<uint32_t>(samples.size());
     ASSERT_GT(length, 2u);
@@ -117,9 +116,9 @@ TEST_F(SoxTest, RefusesSoxFilesItCannotEdit)
     const char* message;
   };
   const std::vector<Row> rows = {
-      {"-b 8 -c 2", WaveMessage::kStereo},
-      {"-b 16 -c 1", WaveMessage::kSixteenBit},
-      {"-e a-law -c 1", WaveMessage::kCannotDecode},
+      {"-b 8 -c 2", FileErrorMessage(FileError::Stereo)},
+      {"-b 16 -c 1", FileErrorMessage(FileError::SixteenBit)},
+      {"-e a-law -c 1", FileErrorMessage(FileError::CannotDecode)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.format);
@@ -140,7 +139,7 @@ TEST_F(SoxTest, ReadsTheVocFilesTheDocumentWrites)
   WriteBytes(in, MonoWave(samples, 8000));
   TWaveDocument doc(host, in.c_str());
   const std::string out = dir.File("OUT.VOC");
-  ASSERT_EQ(doc.Save(out.c_str()), 1);
+  ASSERT_EQ(doc.Save(out.c_str()), SaveResult::Saved);
 
   EXPECT_EQ(ShellText("sox --i -t " + Quoted(out)), "voc");
   EXPECT_EQ(ShellText("sox --i -r " + Quoted(out)), "8000");

@@ -17,7 +17,6 @@
 namespace {
 
 using namespace vornel::test;
-namespace Msg = VocMessage;
 
 Bytes FirstSamples(TWaveDocument& doc, uint32_t count)
 {
@@ -31,7 +30,7 @@ class VocDocumentTest : public testing::Test {
   TempDir dir;
 };
 
-TEST_F(VocDocumentTest, LoadsByTheUpperCaseExtension)
+TEST_F(VocDocumentTest, LoadsTheFileAndItsRate)
 {
   const std::string path = dir.File("BELL.VOC");
   WriteBytes(path, MonoVoc(Ramp(1002), 131));  // a file of 1035 bytes
@@ -51,10 +50,6 @@ TEST_F(VocDocumentTest, LoadsByTheUpperCaseExtension)
   EXPECT_EQ(buffer.Format->wBitsPerSample, 8);
   EXPECT_EQ(FirstSamples(doc, 1002), Ramp(1002));
   EXPECT_TRUE(host.messages.empty());
-
-  TWaveDocument lower(host);
-  EXPECT_EQ(lower.Load(dir.File("bell.voc").c_str()), 1) << "a lower-case name loads nothing";
-  EXPECT_EQ(lower.GetBuffer()->SampleCount, 0u);
 }
 
 TEST_F(VocDocumentTest, LoadVocSetsHasDataItself)
@@ -86,13 +81,13 @@ TEST_F(VocDocumentTest, AFailedLoadShowsItsMessagesAndLeavesNoFileOpen)
   const std::vector<Row> rows = {
       {"not a VOC file: the characters read follow",
        Cat({Text("MThd this is a MIDI file"), Bytes(20, 0)}),
-       {Msg::kNotVoc, "MThd this is a MIDI"}},
+       {FileErrorMessage(FileError::NotVoc), "MThd this is a MIDI"}},
       {"extended first block",
        Cat({VocFileHeader(), VocBlockHeader(8, 4, 0), Ramp(10)}),
-       {Msg::kCannotDecode}},
+       {FileErrorMessage(FileError::VocCannotDecode)}},
       {"exactly 33 bytes",
        Cat({VocFileHeader(), VocBlockHeader(1, 2, 166), Bytes{0}}),
-       {Msg::kNoMemory}},
+       {FileErrorMessage(FileError::NoMemory)}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -113,7 +108,7 @@ TEST_F(VocDocumentTest, AMissingFileCannotBeOpened)
 {
   TWaveDocument doc(host);
   EXPECT_EQ(doc.Load(dir.File("GONE.VOC").c_str()), 0);
-  EXPECT_EQ(host.messages, std::vector<std::string>{Msg::kUnableToOpen});
+  EXPECT_EQ(host.messages, std::vector<std::string>{FileErrorMessage(FileError::VocUnableToOpen)});
 }
 
 TEST_F(VocDocumentTest, SavedUnchangedItReadsBackTheSame)
@@ -124,7 +119,7 @@ TEST_F(VocDocumentTest, SavedUnchangedItReadsBackTheSame)
   TWaveDocument doc(host, path.c_str());
   const std::string copy = dir.File("OUT.VOC");
 
-  ASSERT_EQ(doc.Save(copy.c_str()), 1);
+  ASSERT_EQ(doc.Save(copy.c_str()), SaveResult::Saved);
 
   EXPECT_EQ(doc.GetName(), copy);
   EXPECT_EQ(ReadBytes(copy), file);
@@ -171,7 +166,7 @@ TEST_F(VocDocumentTest, AWaveFileSavedAsVocKeepsItsSamplesAtTheTimeConstantsRate
     TWaveDocument doc(host, wave.c_str());
     const std::string voc = dir.File("OUT.VOC");
 
-    ASSERT_EQ(doc.Save(voc.c_str()), 1);
+    ASSERT_EQ(doc.Save(voc.c_str()), SaveResult::Saved);
 
     TWaveDocument again(host, voc.c_str());
     EXPECT_EQ(again.GetSampleRate(), row.readBack);
@@ -192,7 +187,8 @@ TEST_F(VocDocumentTest, AFileThatCannotBeCreatedIsReported)
 
   EXPECT_EQ(doc.SaveVoc(target.c_str()), 0);
 
-  EXPECT_EQ(host.messages, std::vector<std::string>{Msg::kUnableToOpenForSaving});
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{FileErrorMessage(FileError::UnableToOpenForSaving)});
   EXPECT_TRUE(DocumentState(doc) == expected);
 }
 
@@ -214,7 +210,7 @@ TEST_F(VocDocumentTest, ASaveThatFailsMidwayKeepsThePreviousFile)
   }
 
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(host.messages, std::vector<std::string>{Msg::kSaveError});
+  EXPECT_EQ(host.messages, std::vector<std::string>{FileErrorMessage(FileError::VocSaveError)});
   EXPECT_EQ(ReadBytes(path), previous);
   EXPECT_TRUE(DocumentState(doc) == expected);
   EXPECT_FALSE(IsOpen(path));

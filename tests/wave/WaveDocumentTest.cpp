@@ -2,6 +2,7 @@
 // sample-count rules, the marked block, the title and the rate.
 #include "WaveDocument.h"
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,14 +13,13 @@
 #include "FileSizeLimit.h"
 #include "OpenFiles.h"
 #include "TempDir.h"
+#include "VocBytes.h"
 #include "WaveBytes.h"
 #include "WaveFile.h"
-
 
 namespace {
 
 using namespace vornel::test;
-namespace Msg = WaveMessage;
 
 const uint8_t* Samples(TWaveDocument& doc)
 {
@@ -86,24 +86,34 @@ TEST_F(WaveDocumentTest, LoadWithoutAPathOnlyNamesItUntitled)
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(WaveDocumentTest, LoadChoosesTheReaderByTheUpperCaseExtension)
+// The name's extension, in any letter case, selects the reader; a dot in a
+// folder or before the last extension does not count.
+TEST_F(WaveDocumentTest, LoadChoosesTheReaderByTheExtension)
 {
   struct Row {
     const char* name;
-    const char* file;
+    const char* file;  // inside the test folder
+    Bytes contents;
     uint32_t sampleCount;
   };
+  const Bytes wave = MonoWave(Ramp(1000));
+  const Bytes voc = MonoVoc(Ramp(1002));
   const std::vector<Row> rows = {
-      {"upper-case .WAV loads", "BELL.WAV", 998},
-      {"lower-case .wav loads nothing", "bell.wav", 0},
-      {"mixed-case .Wav loads nothing", "Bell.Wav", 0},
-      {"no extension loads nothing", "BELL", 0},
-      {".WAV anywhere in the path", "BELL.WAV.BAK", 998},
+      {"upper-case .WAV", "BELL.WAV", wave, 998},
+      {"lower-case .wav", "bell.wav", wave, 998},
+      {"mixed-case .Wav", "Bell.Wav", wave, 998},
+      {"lower-case .voc", "bell.voc", voc, 1000},
+      {"a folder named like a wave file", "SOUNDS.WAVES/BELL.VOC", voc, 1000},
+      {"only the last extension counts", "X.WAV.VOC", voc, 1000},
+      {"no extension loads nothing", "BELL", wave, 0},
+      {"another last extension loads nothing", "BELL.WAV.BAK", wave, 0},
+      {"an extension of a folder loads nothing", "SOUNDS.WAV/BELL", wave, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string path = dir.File(row.file);
-    WriteBytes(path, MonoWave(Ramp(1000)));
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    WriteBytes(path, row.contents);
     TWaveDocument doc(host);
 
     EXPECT_EQ(doc.Load(path.c_str()), 1);
@@ -143,15 +153,17 @@ struct LoadFailure {
 TEST_F(WaveDocumentTest, AFailedLoadShowsOneMessageAndLeavesNoFileOpen)
 {
   const std::vector<LoadFailure> rows = {
-      {"not a wave file", Text("MThd this is a MIDI file"), Msg::kNotWaveAudio},
+      {"not a wave file", Text("MThd this is a MIDI file"),
+       FileErrorMessage(FileError::NotWaveAudio)},
       {"stereo", Riff(Cat({Chunk("fmt ", Fmt(1, 2, 8000, 16000, 2, 8)), Chunk("data", Ramp(8))})),
-       Msg::kStereo},
+       FileErrorMessage(FileError::Stereo)},
       {"16 bits", Riff(Cat({Chunk("fmt ", Fmt(1, 1, 8000, 16000, 2, 16)), Chunk("data", Ramp(8))})),
-       Msg::kSixteenBit},
-      {"no data", Riff(Chunk("fmt ", MonoFmt())), Msg::kNoWaveformData},
-      {"data cut off", Cat({Text("RIFF"), Le32(100), Text("WAVE"), Chunk("fmt ", MonoFmt()),
-                            Text("data"), Le32(50), Ramp(20)}),
-       Msg::kUnreadableSamples},
+       FileErrorMessage(FileError::SixteenBit)},
+      {"no data", Riff(Chunk("fmt ", MonoFmt())), FileErrorMessage(FileError::NoWaveformData)},
+      {"data cut off",
+       Cat({Text("RIFF"), Le32(100), Text("WAVE"), Chunk("fmt ", MonoFmt()), Text("data"), Le32(50),
+            Ramp(20)}),
+       FileErrorMessage(FileError::UnreadableWaveSamples)},
   };
   for (const LoadFailure& row : rows) {
     SCOPED_TRACE(row.name);
@@ -172,7 +184,7 @@ TEST_F(WaveDocumentTest, AMissingFileCannotBeOpened)
 {
   TWaveDocument doc(host);
   EXPECT_EQ(doc.Load(dir.File("GONE.WAV").c_str()), 0);
-  EXPECT_EQ(host.messages, std::vector<std::string>{Msg::kUnableToOpen});
+  EXPECT_EQ(host.messages, std::vector<std::string>{FileErrorMessage(FileError::WaveUnableToOpen)});
 }
 
 TEST_F(WaveDocumentTest, LoadWaveWithoutAPathFailsSilently)
@@ -204,7 +216,7 @@ TEST_F(WaveDocumentTest, SavesWhatItLoadedByteForByte)
   TWaveDocument doc(host, original.c_str());
   const std::string copy = dir.File("OUT.WAV");
 
-  EXPECT_EQ(doc.Save(copy.c_str()), 1);
+  EXPECT_EQ(doc.Save(copy.c_str()), SaveResult::Saved);
 
   EXPECT_EQ(doc.GetName(), copy);
   const Bytes saved = ReadBytes(copy);
@@ -218,11 +230,12 @@ TEST_F(WaveDocumentTest, SavingDropsExtraChunks)
 {
   const std::string path = dir.File("LIST.WAV");
   const Bytes list = Chunk("LIST", Text("INFOjunk"));
-  WriteBytes(path, Riff(Cat({list, Chunk("fmt ", Cat({MonoFmt(), Le16(0)})), list,
-                             Chunk("data", Ramp(11))})));
+  WriteBytes(
+      path,
+      Riff(Cat({list, Chunk("fmt ", Cat({MonoFmt(), Le16(0)})), list, Chunk("data", Ramp(11))})));
   TWaveDocument doc(host, path.c_str());
 
-  EXPECT_EQ(doc.Save(), 1);
+  EXPECT_EQ(doc.Save(), SaveResult::Saved);
 
   EXPECT_EQ(ReadBytes(path), MonoWave(Ramp(11)));
 }
@@ -237,7 +250,7 @@ TEST_F(WaveDocumentTest, SavesDocumentsOfSeveralMegabytes)
   ASSERT_EQ(doc.GetBuffer()->SampleCount, kBytes - 2);
   const std::string copy = dir.File("COPY.WAV");
 
-  ASSERT_EQ(doc.Save(copy.c_str()), 1);
+  ASSERT_EQ(doc.Save(copy.c_str()), SaveResult::Saved);
 
   EXPECT_TRUE(ReadBytes(copy) == file);
 }
@@ -247,7 +260,7 @@ TEST_F(WaveDocumentTest, UntitledAsksForANameAndCancelWritesNothing)
   TWaveDocument doc(host);
   doc.Load();
 
-  EXPECT_EQ(doc.Save(), 0);
+  EXPECT_EQ(doc.Save(), SaveResult::Cancelled);
 
   EXPECT_EQ(host.questions, 1);
   EXPECT_EQ(doc.GetName(), "Untitled");
@@ -263,23 +276,49 @@ TEST_F(WaveDocumentTest, UntitledIsSavedUnderTheChosenName)
   doc.Load();
   host.saveName = dir.File("NEW.WAV");
 
-  EXPECT_EQ(doc.Save(), 1);
+  EXPECT_EQ(doc.Save(), SaveResult::Saved);
 
   EXPECT_EQ(host.questions, 1);
   EXPECT_EQ(doc.GetName(), host.saveName);
   EXPECT_EQ(ReadBytes(host.saveName), MonoWave({}));
 }
 
-TEST_F(WaveDocumentTest, SaveWithoutAKnownExtensionWritesNothingSilently)
+// The name's extension, in any letter case, selects the writer; a name of
+// neither kind fails without a message and writes nothing.
+TEST_F(WaveDocumentTest, SaveChoosesTheWriterByTheExtension)
 {
-  TWaveDocument doc(host);
-  const std::string path = dir.File("sound.wav");
+  struct Row {
+    const char* name;
+    const char* file;  // inside the test folder
+    SaveResult result;
+    const char* start;  // how the written file starts; nullptr for none
+  };
+  const std::vector<Row> rows = {
+      {"lower-case .wav", "sound.wav", SaveResult::Saved, "RIFF"},
+      {"mixed-case .Voc", "Sound.Voc", SaveResult::Saved, "Creative Voice File"},
+      {"a folder named like a wave file", "SOUNDS.WAVES/BELL.VOC", SaveResult::Saved,
+       "Creative Voice File"},
+      {"only the last extension counts", "X.VOC.WAV", SaveResult::Saved, "RIFF"},
+      {"another extension", "SOUND.WAV.BAK", SaveResult::Failed, nullptr},
+      {"no extension", "SOUND", SaveResult::Failed, nullptr},
+  };
+  std::filesystem::create_directories(dir.File("SOUNDS.WAVES"));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TWaveDocument doc(host);
+    const std::string path = dir.File(row.file);
 
-  EXPECT_EQ(doc.Save(path.c_str()), 0);
+    EXPECT_EQ(doc.Save(path.c_str()), row.result);
 
-  EXPECT_EQ(doc.GetName(), path);
+    EXPECT_EQ(doc.GetName(), path);
+    if (row.start == nullptr) {
+      EXPECT_FALSE(std::filesystem::exists(path));
+    } else {
+      const Bytes written = ReadBytes(path);
+      EXPECT_EQ(Bytes(written.begin(), written.begin() + std::strlen(row.start)), Text(row.start));
+    }
+  }
   EXPECT_EQ(host.questions, 0);
-  EXPECT_TRUE(dir.Names().empty());
   EXPECT_TRUE(host.messages.empty());
 }
 
@@ -294,7 +333,8 @@ TEST_F(WaveDocumentTest, AFileThatCannotBeCreatedIsReported)
 
   EXPECT_EQ(doc.SaveWave(target.c_str()), 0);
 
-  EXPECT_EQ(host.messages, std::vector<std::string>{Msg::kUnableToOpenForSaving});
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{FileErrorMessage(FileError::UnableToOpenForSaving)});
   EXPECT_TRUE(DocumentState(doc) == expected);
 }
 
@@ -316,7 +356,7 @@ TEST_F(WaveDocumentTest, ASaveThatFailsMidwayKeepsThePreviousFile)
   }
 
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(host.messages, std::vector<std::string>{Msg::kUnableToSave});
+  EXPECT_EQ(host.messages, std::vector<std::string>{FileErrorMessage(FileError::UnableToSave)});
   EXPECT_EQ(ReadBytes(path), previous);
   EXPECT_TRUE(DocumentState(doc) == expected);
   EXPECT_FALSE(IsOpen(path));
@@ -386,12 +426,8 @@ TEST_F(WaveDocumentTest, TitleIsTheFileNameWithoutFolder)
     const char* title;
   };
   const std::vector<Row> rows = {
-      {"C:\\SOUNDS\\BELL.WAV", "BELL.WAV"},
-      {"C:BELL.VOC", "BELL.VOC"},
-      {"BELL.WAV", "BELL.WAV"},
-      {"/tmp/sounds/BELL.WAV", "BELL.WAV"},
-      {"Untitled", "Untitled"},
-      {"", ""},
+      {"C:\\SOUNDS\\BELL.WAV", "BELL.WAV"}, {"C:BELL.VOC", "BELL.VOC"}, {"BELL.WAV", "BELL.WAV"},
+      {"/tmp/sounds/BELL.WAV", "BELL.WAV"}, {"Untitled", "Untitled"},   {"", ""},
   };
   TWaveDocument doc(host);
   for (const Row& row : rows) {
@@ -423,7 +459,8 @@ TEST_F(WaveDocumentTest, PlayAndRecordHandTheDocumentsBufferToTheDevice)
   EXPECT_EQ(doc.Record(), 7);
 
   using Handed = std::pair<std::string, WaveBuffer*>;
-  EXPECT_EQ(host.handed, (std::vector<Handed>{{"play", doc.GetBuffer()}, {"record", doc.GetBuffer()}}));
+  EXPECT_EQ(host.handed,
+            (std::vector<Handed>{{"play", doc.GetBuffer()}, {"record", doc.GetBuffer()}}));
 }
 
 // A program without a wave device (the command-line tool) keeps the host's
