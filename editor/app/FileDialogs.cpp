@@ -53,15 +53,6 @@ std::string DriveAndDirectory(const std::string& path)
   return end == std::string::npos ? std::string() : path.substr(0, end + 1);
 }
 
-std::string Extension(const std::string& path)
-{
-  const std::string::size_type dot = path.find_last_of('.');
-  const std::string::size_type end = DirectoryEnd(path);
-  if (dot == std::string::npos || (end != std::string::npos && dot < end))
-    return std::string();
-  return path.substr(dot);
-}
-
 std::string UpperCasePath(const std::string& path)
 {
   std::string upper = path;

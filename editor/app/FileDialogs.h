@@ -21,9 +21,6 @@ bool LoadFileFilter(HINSTANCE module, char (&filter)[kFileNameSize]);
 // ("C:\SOUND\" of "C:\SOUND\A.WAV"; "C:" of "C:A.WAV"; "" of "A.WAV").
 std::string DriveAndDirectory(const std::string& path);
 
-// The extension of a path's file name with its dot (".WAV"), or "".
-std::string Extension(const std::string& path);
-
 // The path with every character converted to upper case.
 std::string UpperCasePath(const std::string& path);
 

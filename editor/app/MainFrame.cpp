@@ -9,7 +9,7 @@
 #include "DocumentTexts.h"
 #include "EditMenuState.h"
 #include "FileCommands.h"
-#include "FileDialogs.h"
+#include "FileKind.h"
 #include "FrameLayout.h"
 #include "MenuHelp.h"
 #include "ResourceIds.h"
@@ -57,8 +57,6 @@ TMainFrame::TMainFrame(const char* title, const char* menuName, const char* sett
     Splash = static_cast<TCenteredDialog*>(app->MakeWindow(Splash));
 
   Attr.Style |= WS_CLIPCHILDREN;
-  // An empty clipboard still holds a block, which the edit commands resize.
-  ClipData = static_cast<int16_t*>(GlobalLock(GlobalAlloc(GMEM_DDESHARE | GMEM_MOVEABLE, 2)));
 
   StatusBar = new TStatusBar(this, kStatusBarHeight);
   ToolBar = new TToolBar(this);
@@ -72,18 +70,13 @@ TMainFrame::TMainFrame(const char* title, const char* menuName, const char* sett
   lstrcpyn(LastDir, settings.LastDir, kLastDirSize);
 }
 
-// The clipboard and the rate list live until the frame object goes, so that
-// nothing a command may still reach is freed early. The wave device, a
-// member, goes before the window objects: it stops whatever it still plays
+// The clipboard and the rate list, members, live until the frame object
+// goes, so that nothing a command may still reach is freed early. The wave
+// device goes before the window objects: it stops whatever it still plays
 // or records while the documents exist.
 TMainFrame::~TMainFrame()
 {
   delete Splash;
-  if (ClipData) {
-    HGLOBAL block = GlobalHandle(ClipData);
-    GlobalUnlock(block);
-    GlobalFree(block);
-  }
 }
 
 void TMainFrame::GetWindowClass(WNDCLASS& windowClass)
@@ -211,17 +204,16 @@ void TMainFrame::WMWaveBlock(const MarkedBlock& block)
   ShowCaption(*document);
 }
 
-// Only files dropped as ".WAV" or ".VOC" names open; the others are refused
-// one by one. Dropping on the minimised frame with no file open restores it
-// first.
+// Only WAV and VOC files open, told by their names as the document tells
+// them; the others are refused one by one. Dropping on the minimised frame
+// with no file open restores it first.
 void TMainFrame::WMDropFiles(HDROP drop)
 {
   const UINT count = DragQueryFile(drop, kCountFiles, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
     std::vector<char> path(DragQueryFile(drop, i, nullptr, 0) + 1);
     DragQueryFile(drop, i, path.data(), static_cast<UINT>(path.size()));
-    const std::string extension = Extension(path.data());
-    if (extension != ".WAV" && extension != ".VOC") {
+    if (FileKindOf(path.data()) == FileKind::Unknown) {
       RejectDroppedFile(path.data());
       continue;
     }
@@ -422,7 +414,7 @@ void TMainFrame::SetEditMenuState(int state)
   HMENU menu = GetMenu(HWindow);
   for (size_t i = 0; i < kCommandRowCount; ++i) {
     const CommandRow& row = kCommandRows[i];
-    switch (EditItemChange(row.Enable, state, ClipCount != 0, hasSamples)) {
+    switch (EditItemChange(row.Enable, state, Clipboard.Count() != 0, hasSamples)) {
       case ItemChange::Enable:
         EnableMenuItem(menu, row.Id, MF_BYCOMMAND | MF_ENABLED);
         break;

@@ -21,6 +21,7 @@
 #include "DocumentWindow.h"
 #include "EditorHost.h"
 #include "FrameSettings.h"
+#include "SampleClipboard.h"
 #include "StatusBar.h"
 #include "ToolBar.h"
 #include "WaveBox.h"
@@ -97,10 +98,7 @@ class TMainFrame : public TMDIFrame, public WaveWindowFrame {
   TWaveBox* Overview;    // the active file's whole waveform; not interactive
   RECT ClientRect{};     // the client area at the last layout
   bool Closing = false;  // asking the wave windows whether the frame may close
-  // The editor's sample clipboard: a locked moveable global block of
-  // 16-bit samples, ClipCount of them (0: empty).
-  int16_t* ClipData = nullptr;
-  uint32_t ClipCount = 0;
+  SampleClipboard Clipboard;  // the editor's own; empty at first
   char LastDir[kLastDirSize];  // File Open's last directory
 
  protected:

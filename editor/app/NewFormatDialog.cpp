@@ -3,13 +3,12 @@
 #include <cstdlib>
 
 #include "Bwcc.h"
+#include "EditLimits.h"
 #include "ResourceIds.h"
 
 namespace {
 
 constexpr int kRateTextLen = 6;  // five digits and the zero
-constexpr long kLowestRate = 4000;
-constexpr long kHighestRate = 48000;
 constexpr char kRateRefused[] = "The Sampling Rate must be between 4000 and 48000";
 
 }  // namespace
@@ -33,7 +32,7 @@ void TNewFormatDialog::Ok(TMessage& msg)
   char text[kRateTextLen] = "";
   GetWindowText(RateBox->HWindow, text, sizeof text);
   const long rate = std::strtol(text, nullptr, 10);
-  if (rate < kLowestRate || rate > kHighestRate) {
+  if (rate < EditLimit::kMinSampleRate || rate > EditLimit::kMaxSampleRate) {
     BwccMessageBox(HWindow, kRateRefused, "Vornel", MB_ICONEXCLAMATION | MB_OK);
     return;
   }

@@ -26,6 +26,18 @@ bool IsDone(const WAVEHDR* header)
   return (header->dwFlags & WHDR_DONE) != 0;
 }
 
+// Opens a device through `open`, which takes the open flags. A synchronous
+// driver opens only when allowed to be one (`synchronous` then becomes
+// true); that second open can fail like the first. Returns the result of
+// the last open.
+template <typename Open>
+MMRESULT OpenAllowingSync(Open open, bool& synchronous)
+{
+  const MMRESULT result = open(0);
+  synchronous = result == WAVERR_SYNC;
+  return synchronous ? open(WAVE_ALLOWSYNC) : result;
+}
+
 // Play's code for the result of opening the output device; `started` when
 // it opened. Errors the table does not name pass as started and show up at
 // the next driver call.
@@ -107,23 +119,17 @@ int TWaveDevice::Play(WaveBuffer* buffer)
   return opened;
 }
 
-// Opens OutDevice for PlayBuffer's format without any callback. A
-// synchronous driver opens only when allowed to be one; that second open
-// can fail like the first.
+// Opens OutDevice for PlayBuffer's format without any callback.
 int TWaveDevice::OpenOutput()
 {
   const PCMWAVEFORMAT* format = PlayBuffer->Format;
-  const MMRESULT result = Driver.OutOpen(&OutHandle, OutDevice, format, 0);
-  if (result != WAVERR_SYNC) {
-    const int opened = OutputOpenResult(result, kPlayStarted);
-    if (opened == kPlayStarted)
-      OutSync = 0;
-    return opened;
-  }
-  const int opened = OutputOpenResult(Driver.OutOpen(&OutHandle, OutDevice, format, WAVE_ALLOWSYNC),
-                                      kPlayStartedSync);
-  if (opened == kPlayStartedSync)
-    OutSync = 1;
+  bool synchronous = false;
+  const MMRESULT result = OpenAllowingSync(
+      [&](DWORD flags) { return Driver.OutOpen(&OutHandle, OutDevice, format, flags); },
+      synchronous);
+  const int opened = OutputOpenResult(result, synchronous ? kPlayStartedSync : kPlayStarted);
+  if (opened == kPlayStarted || opened == kPlayStartedSync)
+    OutSync = synchronous ? 1 : 0;
   return opened;
 }
 
@@ -154,16 +160,12 @@ int TWaveDevice::Record(WaveBuffer* buffer)
 int TWaveDevice::OpenInput()
 {
   const PCMWAVEFORMAT* format = RecordBuffer->Format;
-  const MMRESULT result = Driver.InOpen(&InHandle, InDevice, format, 0);
-  if (result != WAVERR_SYNC) {
-    const int opened = InputOpenResult(result);
-    if (opened == kRecordStarted)
-      InSync = 0;
-    return opened;
-  }
-  const int opened = InputOpenResult(Driver.InOpen(&InHandle, InDevice, format, WAVE_ALLOWSYNC));
+  bool synchronous = false;
+  const MMRESULT result = OpenAllowingSync(
+      [&](DWORD flags) { return Driver.InOpen(&InHandle, InDevice, format, flags); }, synchronous);
+  const int opened = InputOpenResult(result);
   if (opened == kRecordStarted)
-    InSync = 1;
+    InSync = synchronous ? 1 : 0;
   return opened;
 }
 

@@ -109,32 +109,28 @@ SaveResult TWaveDocument::Save(const char* path)
   return saved == 1 ? SaveResult::Saved : SaveResult::Failed;
 }
 
-// The file is written beside the old one and replaces it only when written
-// whole, so a failed save leaves the previous file intact.
 int TWaveDocument::SaveWave(const char* path)
 {
-  if (path != nullptr)
-    Name = path;
-  FileWriter file;
-  if (!file.Open(Name))
-    return Fail(FileError::UnableToOpenForSaving);
-  FileError error = WriteWave(file, Format, Header);
-  if (error == FileError::None && !file.Commit())
-    error = FileError::CannotSave;
-  return error == FileError::None ? 1 : Fail(error);
+  return SaveAs(path, WriteWave, FileError::CannotSave);
 }
 
-// Written beside the old file like a wave file, for the same reason.
 int TWaveDocument::SaveVoc(const char* path)
+{
+  return SaveAs(path, WriteVoc, FileError::VocSaveError);
+}
+
+// The file is written beside the old one and replaces it only when written
+// whole, so a failed save leaves the previous file intact.
+int TWaveDocument::SaveAs(const char* path, FileWriteFn write, FileError commitFailed)
 {
   if (path != nullptr)
     Name = path;
   FileWriter file;
   if (!file.Open(Name))
     return Fail(FileError::UnableToOpenForSaving);
-  FileError error = WriteVoc(file, Format, Header);
+  FileError error = write(file, Format, Header);
   if (error == FileError::None && !file.Commit())
-    error = FileError::VocSaveError;
+    error = commitFailed;
   return error == FileError::None ? 1 : Fail(error);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ByteIO.h"
 #include "DocumentHost.h"
 #include "FileError.h"
 #include "MmTypes.h"
@@ -98,6 +99,14 @@ class TWaveDocument {
   uint8_t* ResizeSamples(uint32_t bytes);
 
  private:
+  // The writer of one file format.
+  using FileWriteFn = FileError (*)(ByteWriter& file, const PCMWAVEFORMAT& format,
+                                    const WAVEHDR& header);
+
+  // Saves under `path` (which becomes the name) or the current name with
+  // `write`; `commitFailed` is the error when the written file cannot
+  // replace the old one. Returns 1, or 0 after showing the message.
+  int SaveAs(const char* path, FileWriteFn write, FileError commitFailed);
   // Shows the message of `error` and returns 0.
   int Fail(FileError error);
 

@@ -91,8 +91,7 @@ TEST_F(FrameWindowTest, StartsWithTheNoFileSetAndBlankPanes)
   ASSERT_EQ(frame->StatusBar->GetPaneCount(), 5);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Pane(i), " ") << "pane " << i;
   EXPECT_EQ(frame->OpenWindowCount, 0);
-  EXPECT_EQ(frame->ClipCount, 0u);
-  EXPECT_NE(frame->ClipData, nullptr);
+  EXPECT_EQ(frame->Clipboard.Count(), 0u);
   EXPECT_EQ(frame->Overview->GetDocument(), nullptr);
   EXPECT_TRUE(GetWindowLong(frame->HWindow, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
   EXPECT_NE(frame->GetDevice(), nullptr);

@@ -165,7 +165,7 @@ TEST_F(MenuTest, AcceleratorsReachTheFrameWithBothMenus)
   TestWaveWindow* window = OpenWaveWindow();
   ASSERT_NE(window, nullptr);
   window->Document.SetMarkedBlock({10, 20, 1});
-  frame->ClipCount = 1;
+  ASSERT_TRUE(frame->Clipboard.Resize(1));
   frame->ActiveWindowChanged();
   recording->Commands.clear();
   for (const AcceleratorCase& c : kAccelerators)
@@ -292,7 +292,7 @@ TEST_F(EditMenuTest, WithoutABlockOnlySetBlockAndSelectAllStayOn)
 {
   ASSERT_NE(MakeFrame(), nullptr);
   ASSERT_NE(OpenWaveWindow(), nullptr);
-  frame->ClipCount = 10;
+  ASSERT_TRUE(frame->Clipboard.Resize(10));
   frame->SetEditMenuState(kEditNoBlock);
   EXPECT_EQ(GrayItems(), (std::vector<int>{24320, 150, 24321, 24322, 153, 154, 155, 24324}))
       << "no item of another menu";
@@ -306,7 +306,7 @@ TEST_F(EditMenuTest, WithABlockButAnEmptyClipboardThePasteItemsStayGray)
   frame->SetEditMenuState(kEditBlock);
   EXPECT_EQ(GrayItems(), (std::vector<int>{24322, 153, 154}));
 
-  frame->ClipCount = 10;
+  ASSERT_TRUE(frame->Clipboard.Resize(10));
   frame->SetEditMenuState(kEditBlock);
   EXPECT_TRUE(GrayItems().empty());
 }
@@ -315,7 +315,7 @@ TEST_F(EditMenuTest, ADocumentWithoutSamplesGraysSetBlockAndSelectAll)
 {
   ASSERT_NE(MakeFrame(), nullptr);
   ASSERT_NE(OpenWaveWindow("NEW.WAV", -1), nullptr);
-  frame->ClipCount = 10;
+  ASSERT_TRUE(frame->Clipboard.Resize(10));
   frame->SetEditMenuState(kEditBlock);
   EXPECT_EQ(GrayItems(), (std::vector<int>{156, 158}));
 }

@@ -289,16 +289,23 @@ TEST_F(FileCommandsTest, DroppedWavAndVocFilesOpenAndOthersAreRefused)
   EXPECT_STREQ(frame->LastDir, "\\");
 }
 
-// Only ".WAV" and ".VOC" exactly: the document tells the formats apart by
-// the upper-case extension.
-TEST_F(FileCommandsTest, DroppedFilesNeedTheExactUpperCaseExtension)
+// Dropped files are told apart as the document tells them: by the
+// extension of the name, in any letter case (file managers on other
+// systems keep names in lower case).
+TEST_F(FileCommandsTest, DroppedFilesAreToldByTheirExtensionInAnyCase)
 {
-  const std::vector<std::string> paths = {folder.File("a.wav"), folder.File("B.Voc"),
-                                          folder.File("WAV"), folder.File("C.WAV.BAK")};
-  for (const std::string& path : paths) vornel::test::WriteBytes(path, Bytes(50, 128));
-  Drop(paths);
-  EXPECT_TRUE(WaveWindows().empty());
-  EXPECT_EQ(recording->Rejected, paths);
+  const std::string wave = WriteWave("a.wav", 100);
+  const std::string voc = folder.File("B.Voc");
+  vornel::test::WriteBytes(voc, vornel::test::MonoVoc(Bytes(60, 128)));
+  const std::vector<std::string> refused = {folder.File("WAV"), folder.File("C.WAV.BAK")};
+  for (const std::string& path : refused) vornel::test::WriteBytes(path, Bytes(50, 128));
+
+  Drop({wave, refused[0], voc, refused[1]});
+  const std::vector<TWaveWindow*> windows = WaveWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[0]->GetDocument()->GetBuffer()->SampleCount, 100u);
+  EXPECT_EQ(windows[1]->GetDocument()->GetBuffer()->SampleCount, 58u);
+  EXPECT_EQ(recording->Rejected, refused);
 }
 
 TEST_F(FileCommandsTest, DropOnTheMinimisedFrameRestoresItOnlyWhenNoFileIsOpen)
