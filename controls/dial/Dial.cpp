@@ -42,7 +42,7 @@ struct Scroll {
 
 // Sends the notification with none of the dial's state held, since the
 // parent may destroy the dial while it handles it; false when it did.
-bool NotifyParent(HWND dial, Scroll scroll)
+bool SendScroll(HWND dial, Scroll scroll)
 {
   SendMessage(GetParent(dial), WM_VSCROLL, MAKEWPARAM(scroll.code, static_cast<WORD>(scroll.pos)),
               reinterpret_cast<LPARAM>(dial));
@@ -163,7 +163,7 @@ void Dial_OnLButtonDown(HWND dial, int x, int y)
   // shows itself pressed after.
   if (onKnob)
     RepaintDial(dial);
-  if (scroll && !NotifyParent(dial, *scroll))
+  if (scroll && !SendScroll(dial, *scroll))
     return;
   if (!onKnob)
     RepaintDial(dial);
@@ -201,7 +201,7 @@ void Dial_OnMouseMove(HWND dial, int x, int y)
     }
   }
   RepaintDial(dial);
-  NotifyParent(dial, {SB_THUMBTRACK, pos});
+  SendScroll(dial, {SB_THUMBTRACK, pos});
 }
 
 void Dial_OnTimer(HWND dial)
@@ -216,7 +216,7 @@ void Dial_OnTimer(HWND dial)
     else if (state->PlusPressed)
       scroll = StepValue(*state, true);
   }
-  if (scroll && NotifyParent(dial, *scroll))
+  if (scroll && SendScroll(dial, *scroll))
     RepaintDial(dial);
 }
 
@@ -241,7 +241,7 @@ void Dial_OnLButtonUp(HWND dial, int x, int y)
   }
   if (scroll.code == SB_THUMBPOSITION)
     RepaintDial(dial);
-  if (NotifyParent(dial, scroll))
+  if (SendScroll(dial, scroll))
     RepaintDial(dial);
 }
 
