@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -12,32 +17,74 @@
 
 namespace {
 
-// Moves a file's position with 64-bit offsets on both platforms.
-bool SeekFile(std::FILE* file, uint64_t position, int origin = SEEK_SET)
+#ifdef _WIN32
+constexpr int kReadFlags = _O_RDONLY | _O_BINARY;
+constexpr int kCreateFlags = _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY;
+#else
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC;
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+#endif
+constexpr int kNewFileMode = 0666;
+
+// The largest count one read or write call takes here (Windows' take an
+// unsigned int, and Linux moves at most about 2 GB per call anyway).
+constexpr uint32_t kMostPerCall = 0x40000000;
+
+int OpenFile(const std::string& path, int flags)
 {
 #ifdef _WIN32
-  return _fseeki64(file, static_cast<__int64>(position), origin) == 0;
+  return _open(path.c_str(), flags, _S_IREAD | _S_IWRITE);
 #else
-  return fseeko(file, static_cast<off_t>(position), origin) == 0;
+  return open(path.c_str(), flags, kNewFileMode);
 #endif
 }
 
-int64_t TellFile(std::FILE* file)
+// Moves a file's position with 64-bit offsets on both platforms; the new
+// position, or -1.
+int64_t SeekFile(int file, uint64_t position, int origin = SEEK_SET)
 {
 #ifdef _WIN32
-  return _ftelli64(file);
+  return _lseeki64(file, static_cast<__int64>(position), origin);
 #else
-  return ftello(file);
+  return lseek(file, static_cast<off_t>(position), origin);
+#endif
+}
+
+// One read or write call; the bytes moved, or -1.
+int64_t ReadSome(int file, void* buffer, uint32_t count)
+{
+#ifdef _WIN32
+  return _read(file, buffer, count);
+#else
+  return read(file, buffer, count);
+#endif
+}
+
+int64_t WriteSome(int file, const void* data, uint32_t count)
+{
+#ifdef _WIN32
+  return _write(file, data, count);
+#else
+  return write(file, data, count);
 #endif
 }
 
 // Forces the written bytes of a file onto the disk.
-bool SyncFile(std::FILE* file)
+bool SyncFile(int file)
 {
 #ifdef _WIN32
-  return _commit(_fileno(file)) == 0;
+  return _commit(file) == 0;
 #else
-  return fsync(fileno(file)) == 0;
+  return fsync(file) == 0;
+#endif
+}
+
+bool CloseFile(int file)
+{
+#ifdef _WIN32
+  return _close(file) == 0;
+#else
+  return close(file) == 0;
 #endif
 }
 
@@ -50,6 +97,21 @@ bool MoveIntoPlace(const std::string& from, const std::string& to)
 #else
   return std::rename(from.c_str(), to.c_str()) == 0;
 #endif
+}
+
+// Moves `count` bytes with `transfer` (ReadSome or WriteSome) until all are
+// moved, the file ends or an error stops it; the bytes moved.
+template <typename Buffer, typename Transfer>
+uint32_t TransferAll(int file, Buffer* buffer, uint32_t count, Transfer transfer)
+{
+  uint32_t done = 0;
+  while (done < count) {
+    const int64_t n = transfer(file, buffer + done, std::min(count - done, kMostPerCall));
+    if (n <= 0)
+      break;
+    done += static_cast<uint32_t>(n);
+  }
+  return done;
 }
 
 }  // namespace
@@ -70,22 +132,23 @@ uint32_t MemoryReader::Read(void* buffer, uint32_t count)
 
 FileReader::~FileReader()
 {
-  if (file_ != nullptr)
-    std::fclose(file_);
+  if (file_ >= 0)
+    CloseFile(file_);
 }
 
 bool FileReader::Open(const std::string& path)
 {
-  file_ = std::fopen(path.c_str(), "rb");
-  if (file_ == nullptr)
+  file_ = OpenFile(path, kReadFlags);
+  if (file_ < 0)
     return false;
-  const int64_t end = SeekFile(file_, 0, SEEK_END) ? TellFile(file_) : -1;
+  const int64_t end = SeekFile(file_, 0, SEEK_END);
   if (end < 0) {
-    std::fclose(file_);
-    file_ = nullptr;
+    CloseFile(file_);
+    file_ = -1;
     return false;
   }
   size_ = static_cast<uint64_t>(end);
+  filePosition_ = size_;
   position_ = 0;
   return true;
 }
@@ -93,10 +156,16 @@ bool FileReader::Open(const std::string& path)
 uint32_t FileReader::Read(void* buffer, uint32_t count)
 {
   const auto wanted = static_cast<uint32_t>(std::min<uint64_t>(count, Remaining()));
-  if (wanted == 0 || !SeekFile(file_, position_))
+  if (wanted == 0)
     return 0;
-  const auto n = static_cast<uint32_t>(std::fread(buffer, 1, wanted, file_));
+  if (filePosition_ != position_) {
+    if (SeekFile(file_, position_) < 0)
+      return 0;
+    filePosition_ = position_;
+  }
+  const uint32_t n = TransferAll(file_, static_cast<uint8_t*>(buffer), wanted, ReadSome);
   position_ += n;
+  filePosition_ = position_;
   return n;
 }
 
@@ -141,14 +210,11 @@ bool FileWriter::Open(const std::string& target)
     std::fclose(writable);
   }
   temp_ = TempPathFor(target);
-  file_ = std::fopen(temp_.c_str(), "wb");
-  if (file_ == nullptr) {
+  file_ = OpenFile(temp_, kCreateFlags);
+  if (file_ < 0) {
     temp_.clear();
     return false;
   }
-  // Unbuffered, so that a write error shows in the result of the write that
-  // met it rather than later at the close.
-  std::setvbuf(file_, nullptr, _IONBF, 0);
   target_ = target;
   position_ = 0;
   end_ = 0;
@@ -157,9 +223,9 @@ bool FileWriter::Open(const std::string& target)
 
 uint32_t FileWriter::Write(const void* data, uint32_t count)
 {
-  if (file_ == nullptr)
+  if (file_ < 0)
     return 0;
-  const auto n = static_cast<uint32_t>(std::fwrite(data, 1, count, file_));
+  const uint32_t n = TransferAll(file_, static_cast<const uint8_t*>(data), count, WriteSome);
   position_ += n;
   end_ = std::max(end_, position_);
   return n;
@@ -167,7 +233,7 @@ uint32_t FileWriter::Write(const void* data, uint32_t count)
 
 bool FileWriter::Seek(uint64_t position)
 {
-  if (file_ == nullptr || position > end_ || !SeekFile(file_, position))
+  if (file_ < 0 || position > end_ || SeekFile(file_, position) < 0)
     return false;
   position_ = position;
   return true;
@@ -175,11 +241,11 @@ bool FileWriter::Seek(uint64_t position)
 
 bool FileWriter::Commit()
 {
-  if (file_ == nullptr)
+  if (file_ < 0)
     return false;
-  const bool synced = std::fflush(file_) == 0 && SyncFile(file_);
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
+  const bool synced = SyncFile(file_);
+  const bool closed = CloseFile(file_);
+  file_ = -1;
   if (!synced || !closed || !MoveIntoPlace(temp_, target_)) {
     Abandon();
     return false;
@@ -190,9 +256,9 @@ bool FileWriter::Commit()
 
 void FileWriter::Abandon()
 {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
+  if (file_ >= 0) {
+    CloseFile(file_);
+    file_ = -1;
   }
   if (!temp_.empty()) {
     std::remove(temp_.c_str());

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,7 +38,8 @@ class MemoryReader : public ByteReader {
   uint64_t position_ = 0;
 };
 
-// Reads an existing file, opened for reading only.
+// Reads an existing file, opened for reading only. Each read goes straight
+// from the file into the caller's buffer, without a buffer of its own.
 class FileReader : public ByteReader {
  public:
   FileReader() = default;
@@ -55,9 +55,10 @@ class FileReader : public ByteReader {
   uint64_t Size() const override { return size_; }
 
  private:
-  std::FILE* file_ = nullptr;
+  int file_ = -1;  // the file's descriptor
   uint64_t size_ = 0;
   uint64_t position_ = 0;
+  uint64_t filePosition_ = 0;  // where the descriptor stands
 };
 
 // A byte sink with a position that may be moved back over what was written
@@ -95,7 +96,8 @@ class MemoryWriter : public ByteWriter {
 // Writes a file safely: the bytes go to a new file beside the target, and
 // only Commit puts that file in place of the target. A writer destroyed
 // without a successful Commit removes its new file, so a save that fails
-// midway leaves the previous file as it was.
+// midway leaves the previous file as it was. Each write goes straight to the
+// file, so a write error shows in the result of the write that met it.
 class FileWriter : public ByteWriter {
  public:
   FileWriter() = default;
@@ -122,7 +124,7 @@ class FileWriter : public ByteWriter {
 
   std::string target_;
   std::string temp_;
-  std::FILE* file_ = nullptr;
+  int file_ = -1;  // the new file's descriptor
   uint64_t position_ = 0;
   uint64_t end_ = 0;
 };
