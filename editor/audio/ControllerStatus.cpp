@@ -4,8 +4,7 @@
 
 #include "WaveDevice.h"
 
-std::string ControllerStatusText(uint16_t state, bool sync, uint32_t position,
-                                 uint32_t sampleCount)
+std::string ControllerStatusText(uint16_t state, bool sync, uint32_t position, uint32_t sampleCount)
 {
   if (sync)
     return " ";

@@ -36,7 +36,7 @@ class TDeviceDialog : public TCenteredDialog {
 
   TWaveDevice& Device;
   DeviceMode Mode;
-  TBStatic* NameLabel;   // the caption above the list
-  TComboBox* DeviceList;  // the devices' names in device order
+  TBStatic* NameLabel;                          // the caption above the list
+  TComboBox* DeviceList;                        // the devices' names in device order
   TBCheckBox* FormatChecks[kFormatCheckCount];  // read-only
 };

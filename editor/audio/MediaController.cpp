@@ -74,7 +74,8 @@ void TMediaController::SetupWindow()
   TCenteredDialog::SetupWindow();
   if (Status != 0)
     return;
-  const auto icon = reinterpret_cast<LPARAM>(LoadIcon(GetModule(), MAKEINTRESOURCE(IDI_CONTROLLER)));
+  const auto icon =
+      reinterpret_cast<LPARAM>(LoadIcon(GetModule(), MAKEINTRESOURCE(IDI_CONTROLLER)));
   SendMessage(HWindow, WM_SETICON, ICON_BIG, icon);
   SendMessage(HWindow, WM_SETICON, ICON_SMALL, icon);
   if (Device.GetState() & (WD_PLAYING | WD_RECORDING))

@@ -6,6 +6,7 @@
 #include "CommandIds.h"
 #include "ResourceIds.h"
 #include "TransportTesting.h"
+#include "WinWait.h"
 
 namespace vornel::test {
 namespace {
@@ -54,7 +55,8 @@ TEST_F(RobustnessTest, TwoHundredRoundsLeaveNothingBehind)
   Command(CM_WAVE_CONTROLLER);
   Press(IDC_CONTROLLER_PLAY);
   EXPECT_EQ(Device().GetState(), WD_PLAYING);
-  EXPECT_EQ(Status().substr(0, 7), "Playing");
+  EXPECT_TRUE(PumpUntil([&] { return Status().rfind("Playing", 0) == 0; }))
+      << "the display's ticks show the playback";
 }
 
 }  // namespace

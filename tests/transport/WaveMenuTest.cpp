@@ -67,7 +67,7 @@ TEST_F(WaveMenuTest, PlayPlaysTheActiveFileOnceAndRestartsAPlayingOne)
 struct PlayFailure {
   const char* call;
   MMRESULT result;
-  const char* menuMessage;        // nullptr: none
+  const char* menuMessage;  // nullptr: none
   const char* controllerMessage;
 };
 
@@ -168,9 +168,9 @@ TEST_F(WaveMenuTest, LoopPlaysUntilStopped)
 // The question of Wave | Record, answered each way.
 struct RecordAnswer {
   int answer;
-  uint16_t windows;     // open afterwards
+  uint16_t windows;  // open afterwards
   bool controllerOpen;
-  bool newActive;       // a new window is the active one
+  bool newActive;  // a new window is the active one
 };
 
 TEST_F(WaveMenuTest, RecordAsksAboutExistingSamples)
