@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "BoxWatch.h"
 #include "CommandIds.h"
+#include "DialogUser.h"
 #include "FileCommands.h"
 #include "ResourceIds.h"
 #include "SoundSink.h"
@@ -70,6 +72,55 @@ TEST_F(RealSoundTest, LoopPlaysMoreThanOnceUntilStop)
   Press(IDC_CONTROLLER_STOP);
   EXPECT_EQ(Device().GetState(), WD_IDLE);
   EXPECT_EQ(Status(), "Stopped");
+}
+
+// Runs in the session without sound devices only (VORNEL_SOUND=none).
+class NoDeviceTransportTest : public TransportTest {
+ protected:
+  void SetUp() override
+  {
+    char sound[16] = "";
+    GetEnvironmentVariableA("VORNEL_SOUND", sound, sizeof sound);
+    if (std::string(sound) != "none")
+      GTEST_SKIP() << "the session has sound devices";
+    ASSERT_NE(MakeFrame(), nullptr);
+  }
+};
+
+TEST_F(NoDeviceTransportTest, OnlyTheControllerSaysWhatIsMissing)
+{
+  ASSERT_NE(OpenFile(), nullptr);
+  BoxWatch boxes;
+  Command(CM_WAVE_PLAY);
+  EXPECT_TRUE(boxes.boxes.empty());
+  Command(CM_WAVE_CONTROLLER);
+  Press(IDC_CONTROLLER_PLAY);
+  EXPECT_EQ(boxes.boxes,
+            std::vector<std::string>{"Error: No waveform playback devices are available."});
+
+  PCMWAVEFORMAT format{{WAVE_FORMAT_PCM, 1, 11025, 11025, 1}, 8};
+  WAVEHDR header{};
+  const WaveBuffer empty{&header, &format, 0, 0};
+  ASSERT_NE(frame->OpenWaveWindow(&empty), nullptr);
+  Press(IDC_CONTROLLER_RECORD);
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[1].substr(0, 50), "Cannot record: There are no samples in the current");
+
+  std::vector<std::string> names;
+  int checked = 0;
+  DialogUser user("Set Input Device", [&](HWND dialog) {
+    HWND list = GetDlgItem(dialog, 102);
+    char text[64] = "";
+    SendMessage(list, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+    names.push_back(text);
+    names.resize(SendMessage(list, CB_GETCOUNT, 0, 0));
+    for (int id = 106; id <= 117; ++id) checked += IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+    PressDialogButton(dialog, IDOK);
+  });
+  Command(CM_OPTION_INPUT_DEVICE);
+  ASSERT_TRUE(user.Finished());
+  EXPECT_EQ(names, std::vector<std::string>{"(none)"});
+  EXPECT_EQ(checked, 0);
 }
 
 }  // namespace
