@@ -98,10 +98,7 @@ TEST_F(NoDeviceTransportTest, OnlyTheControllerSaysWhatIsMissing)
   EXPECT_EQ(boxes.boxes,
             std::vector<std::string>{"Error: No waveform playback devices are available."});
 
-  PCMWAVEFORMAT format{{WAVE_FORMAT_PCM, 1, 11025, 11025, 1}, 8};
-  WAVEHDR header{};
-  const WaveBuffer empty{&header, &format, 0, 0};
-  ASSERT_NE(frame->OpenWaveWindow(&empty), nullptr);
+  ASSERT_NE(NewFile(), nullptr);
   Press(IDC_CONTROLLER_RECORD);
   ASSERT_EQ(boxes.boxes.size(), 2u);
   EXPECT_EQ(boxes.boxes[1].substr(0, 50), "Cannot record: There are no samples in the current");
