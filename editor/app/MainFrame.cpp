@@ -13,6 +13,7 @@
 #include "FrameLayout.h"
 #include "MenuHelp.h"
 #include "ResourceIds.h"
+#include "WaveCommands.h"
 #include "WaveWindow.h"
 #include "owl/Application.h"
 
@@ -95,6 +96,7 @@ void TMainFrame::SetupWindow()
 
   Device = std::make_unique<TWaveDevice>(Driver, ClientWnd->HWindow);
   Device->SetRecordingFinished([this] { ShowRecordedSamples(); });
+  Device->SetControllerFactory(MediaControllerMaker(*this));
   // The New File dialog starts at the fastest rate the output devices play.
   FillRateList(DialogSettings.RateList, Device->MaxPlaybackRate());
 

@@ -137,6 +137,24 @@ SaveResult TWaveWindow::SaveFile(const char* path)
   return result;
 }
 
+int TWaveWindow::PlayLoopOff()
+{
+  WAVEHDR& header = *Document->GetBuffer()->Header;
+  header.dwFlags &= ~(WHDR_BEGINLOOP | WHDR_ENDLOOP);
+  header.dwLoops = 0;
+  return Document->Play();
+}
+
+// A header that begins and ends the loop with every bit of the count set
+// plays until the device is reset.
+int TWaveWindow::PlayLoopOn()
+{
+  WAVEHDR& header = *Document->GetBuffer()->Header;
+  header.dwLoops = 0xFFFFFFFF;
+  header.dwFlags |= WHDR_BEGINLOOP | WHDR_ENDLOOP;
+  return Document->Play();
+}
+
 // A save that does not succeed (a write error, or a name dialog cancelled)
 // keeps the window open, so the work is not lost.
 bool TWaveWindow::CanClose()

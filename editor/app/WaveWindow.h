@@ -54,6 +54,14 @@ class TWaveWindow : public TWindow, public DocumentWindow {
   // document asks for one). Returns the document's result.
   SaveResult SaveFile(const char* path);
 
+  // Play the document once / again and again until it is stopped (through
+  // the loop fields of its wave header); the device's kPlay code.
+  int PlayLoopOff();
+  int PlayLoopOn();
+  // Records over the document's samples; the device's kRecord code.
+  int Record() { return Document->Record(); }
+  uint16_t HasData() const { return Document->HasData(); }
+
  protected:
   void HandleMessage(TMessage& msg) override;
 

@@ -2,7 +2,9 @@
 
 #include "CommandIds.h"
 #include "FileCommands.h"
+#include "OptionsCommands.h"
 #include "ResourceIds.h"
+#include "WaveCommands.h"
 #include "WindowCommands.h"
 
 namespace {
@@ -36,11 +38,11 @@ const CommandRow kCommandRows[] = {
     {CM_EDIT_CLEAR, nullptr, kBlock, 0, 0, 0, 0},
     {CM_EDIT_SELECT_ALL, nullptr, kSamples, 0, 0, 0, 0},
     // Wave
-    {CM_WAVE_PLAY, nullptr, kAlways, IDC_TOOL_PLAY, 0, 4, IDS_POPUP_WAVE},
-    {CM_WAVE_RECORD, nullptr, kAlways, 0, 0, 0, 0},
-    {CM_WAVE_PAUSE, nullptr, kAlways, IDC_TOOL_PAUSE, 0, 5, 0},
-    {CM_WAVE_STOP, nullptr, kAlways, IDC_TOOL_STOP, 0, 6, 0},
-    {CM_WAVE_CONTROLLER, nullptr, kAlways, IDC_TOOL_CONTROLLER, 0, 7, 0},
+    {CM_WAVE_PLAY, WavePlay, kAlways, IDC_TOOL_PLAY, 0, 4, IDS_POPUP_WAVE},
+    {CM_WAVE_RECORD, WaveRecord, kAlways, 0, 0, 0, 0},
+    {CM_WAVE_PAUSE, WavePause, kAlways, IDC_TOOL_PAUSE, 0, 5, 0},
+    {CM_WAVE_STOP, WaveStop, kAlways, IDC_TOOL_STOP, 0, 6, 0},
+    {CM_WAVE_CONTROLLER, WaveController, kAlways, IDC_TOOL_CONTROLLER, 0, 7, 0},
     // Effects
     {CM_EFFECT_REVERSE, nullptr, kAlways, 0, 0, 0, IDS_POPUP_EFFECTS},
     {CM_EFFECT_INVERT, nullptr, kAlways, 0, 0, 0, 0},
@@ -56,8 +58,8 @@ const CommandRow kCommandRows[] = {
     {CM_TOOL_QUANTIZE, nullptr, kAlways, 0, 0, 0, 0},
     {CM_TOOL_ADD_SAMPLES, nullptr, kAlways, 0, 0, 0, 0},
     // Options
-    {CM_OPTION_INPUT_DEVICE, nullptr, kAlways, 0, 0, 0, IDS_POPUP_OPTIONS},
-    {CM_OPTION_OUTPUT_DEVICE, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_OPTION_INPUT_DEVICE, OptionInputDevice, kAlways, 0, 0, 0, IDS_POPUP_OPTIONS},
+    {CM_OPTION_OUTPUT_DEVICE, OptionOutputDevice, kAlways, 0, 0, 0, 0},
     // Window: the MDI layer cascades, tiles and arranges; the frame closes
     // all, keeping its count of open files.
     {CM_WINDOW_CASCADE, nullptr, kAlways, 0, 0, 0, IDS_POPUP_WINDOW},
