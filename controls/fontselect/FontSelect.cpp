@@ -126,12 +126,24 @@ bool AddFace(FontSelectState& state, const char* name, bool trueType)
   return true;
 }
 
+// Whether the face table's last entry has this name: the platform may report
+// a family once for each of its character sets, one after the other.
+bool IsLastFace(const FontSelectState& state, const char* name)
+{
+  if (state.FaceCount == 0)
+    return false;
+  LockedFaces faces{state};
+  const FaceEntry* last = faces.At(state.FaceCount - 1u);
+  return last && std::strncmp(last->Name, name, sizeof last->Name - 1) == 0;
+}
+
 int CALLBACK OnFontFamily(const LOGFONT* font, const TEXTMETRIC*, DWORD fontType, LPARAM data)
 {
-  auto* enumeration = reinterpret_cast<Enumeration*>(data);
-  const bool more =
-      enumeration->state->FaceCount < UINT16_MAX &&
-      AddFace(*enumeration->state, font->lfFaceName, (fontType & TRUETYPE_FONTTYPE) != 0);
+  FontSelectState& state = *reinterpret_cast<Enumeration*>(data)->state;
+  if (IsLastFace(state, font->lfFaceName))
+    return 1;
+  const bool more = state.FaceCount < UINT16_MAX &&
+                    AddFace(state, font->lfFaceName, (fontType & TRUETYPE_FONTTYPE) != 0);
   return more ? 1 : 0;
 }
 
@@ -336,14 +348,31 @@ void FontSelect_OnCommand(HWND selector, int listId, int code, HWND list)
   }
 }
 
+// The first face in the list's order that the name begins or that begins the
+// name, letters folded alike, as the list's own search by WM_COMPAREITEM
+// finds it; -1 when there is none. The list is searched here rather than
+// with CB_FINDSTRING, which not every platform sorts through WM_COMPAREITEM
+// for a list without texts.
+LRESULT FindFace(const FontSelectState& state, const char* name)
+{
+  const LRESULT count = SendMessage(state.FaceList, CB_GETCOUNT, 0, 0);
+  LockedFaces faces{state};
+  for (LRESULT i = 0; i < count; ++i) {
+    const FaceEntry* entry =
+        faces.At(static_cast<ULONG_PTR>(SendMessage(state.FaceList, CB_GETITEMDATA, i, 0)));
+    if (entry && CompareSearchText(name, entry->Name) == 0)
+      return i;
+  }
+  return -1;
+}
+
 void FontSelect_OnSelectFace(HWND selector, const char* name)
 {
   LockedSelector state{selector};
   if (!state || !name)
     return;
-  const LRESULT found = SendMessage(state->FaceList, CB_FINDSTRING, static_cast<WPARAM>(-1),
-                                    reinterpret_cast<LPARAM>(name));
-  if (found != CB_ERR)
+  const LRESULT found = FindFace(*state, name);
+  if (found >= 0)
     SendMessage(state->FaceList, CB_SETCURSEL, found, 0);
 }
 
