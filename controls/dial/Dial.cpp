@@ -11,6 +11,7 @@
 #include "DialMath.h"
 #include "DialState.h"
 #include "Library.h"
+#include "Picture.h"
 #include "Zeltcc.h"
 
 namespace {
@@ -75,18 +76,6 @@ void DrawMark(HDC dc, const DialState& state)
   DeleteObject(pen);
 }
 
-void DrawPicture(HDC dc, HBITMAP picture)
-{
-  BITMAP info;
-  if (!picture || !GetObject(picture, sizeof info, &info))
-    return;
-  HDC memory = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(memory, picture);
-  BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, old);
-  DeleteDC(memory);
-}
-
 LRESULT Dial_OnCreate(HWND dial)
 {
   CreateState<DialState>(dial, kDialStatePlace, [](DialState& state) {
@@ -116,9 +105,11 @@ void Dial_OnPaint(HWND dial)
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(dial, &paint);
   if (LockedDial state{dial}) {
-    DrawPicture(dc, state->PlusPressed    ? state->PlusBitmap
-                    : state->MinusPressed ? state->MinusBitmap
-                                          : state->NormalBitmap);
+    DrawPicture(dc,
+                state->PlusPressed    ? state->PlusBitmap
+                : state->MinusPressed ? state->MinusBitmap
+                                      : state->NormalBitmap,
+                0, 0);
     DrawMark(dc, *state);
   }
   EndPaint(dial, &paint);
@@ -268,19 +259,36 @@ extern "C" LRESULT CALLBACK ZELTDIALWINFN(HWND dial, UINT message, WPARAM wParam
   const int x = GET_X_LPARAM(lParam);
   const int y = GET_Y_LPARAM(lParam);
   switch (message) {
-    case WM_CREATE: return Dial_OnCreate(dial);
-    case WM_DESTROY: Dial_OnDestroy(dial); return 0;
-    case WM_PAINT: Dial_OnPaint(dial); return 0;
-    case WM_ERASEBKGND: return 0;
-    case WM_ENABLE: Dial_OnEnable(dial, wParam != 0); return 0;
-    case WM_LBUTTONDOWN: Dial_OnLButtonDown(dial, x, y); return 0;
-    case WM_MOUSEMOVE: Dial_OnMouseMove(dial, x, y); return 0;
-    case WM_TIMER: Dial_OnTimer(dial); return 0;
-    case WM_LBUTTONUP: Dial_OnLButtonUp(dial, x, y); return 0;
+    case WM_CREATE:
+      return Dial_OnCreate(dial);
+    case WM_DESTROY:
+      Dial_OnDestroy(dial);
+      return 0;
+    case WM_PAINT:
+      Dial_OnPaint(dial);
+      return 0;
+    case WM_ERASEBKGND:
+      return 0;
+    case WM_ENABLE:
+      Dial_OnEnable(dial, wParam != 0);
+      return 0;
+    case WM_LBUTTONDOWN:
+      Dial_OnLButtonDown(dial, x, y);
+      return 0;
+    case WM_MOUSEMOVE:
+      Dial_OnMouseMove(dial, x, y);
+      return 0;
+    case WM_TIMER:
+      Dial_OnTimer(dial);
+      return 0;
+    case WM_LBUTTONUP:
+      Dial_OnLButtonUp(dial, x, y);
+      return 0;
     case WM_CAPTURECHANGED:
     case WM_CANCELMODE:
       Dial_OnMouseLost(dial);
       return DefWindowProc(dial, message, wParam, lParam);
-    default: return DefWindowProc(dial, message, wParam, lParam);
+    default:
+      return DefWindowProc(dial, message, wParam, lParam);
   }
 }

@@ -10,11 +10,14 @@
 #include "ButtonClass.h"
 #include "ControlDescriptor.h"
 #include "DialClass.h"
+#include "FontSelectClass.h"
+#include "PercentBarClass.h"
+#include "XYButtonClass.h"
 
 // In the order of registration.
 inline constexpr const ControlDescriptor* kControls[] = {
-    &kButtonControl,
-    &kDialControl,
+    &kButtonControl,   &kFontSelectControl, &kDialControl,
+    &kXYButtonControl, &kPercentBarControl, &kComboBoxControl,
 };
 
 inline constexpr std::size_t kControlCount = std::size(kControls);

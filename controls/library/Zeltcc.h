@@ -19,7 +19,11 @@ int WINAPI WEP(int exitReason);
 
 // Window procedures of the library's classes.
 LRESULT CALLBACK ZELTBUTTONWINFN(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ZELTFONTSELECTWINFN(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ZELTDIALWINFN(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ZELTUDLRWINFN(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ZELTPCTBARWINFN(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ZELTCBFUNCTION(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The dial's value, range and turn range. Each sets or reads the state of a
 // "DialClass" window; for any other window they change nothing and read 0.
@@ -30,5 +34,4 @@ void WINAPI SETDIALRANGE(HWND dial, SHORT rangeMin, SHORT rangeMax, BOOL redraw)
 void WINAPI GETDIALRANGE(HWND dial, SHORT* rangeMin, SHORT* rangeMax);
 void WINAPI GETDIALTURNRANGE(HWND dial, SHORT* turnStart, SHORT* turnEnd);
 void WINAPI SETDIALTURNRANGE(HWND dial, SHORT turnStart, SHORT turnEnd, BOOL redraw);
-
 }

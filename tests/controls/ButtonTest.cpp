@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Button.h"
+#include "KeyboardDelay.h"
 #include "ModalBox.h"
+#include "ShowsPicture.h"
 #include "RecordingParent.h"
 #include "WindowPixels.h"
 #include "Zeltcc.h"
@@ -17,8 +19,11 @@ namespace {
 
 using vornel::test::BitmapPixels;
 using vornel::test::Command;
+using vornel::test::KeyboardDelay;
+using vornel::test::LibraryPicture;
 using vornel::test::Notification;
 using vornel::test::RecordingParent;
+using vornel::test::Shows;
 using vornel::test::WindowPixels;
 
 constexpr COLORREF kLightGrey = RGB(192, 192, 192);
@@ -34,26 +39,6 @@ SIZE ClientSize(HWND window)
   RECT r;
   GetClientRect(window, &r);
   return {r.right, r.bottom};
-}
-
-// Whether the window shows the picture with its top left at (origin, origin).
-testing::AssertionResult Shows(HWND button, HBITMAP picture, int origin)
-{
-  if (!picture)
-    return testing::AssertionFailure() << "no such picture";
-  const BitmapPixels expected(picture);
-  const WindowPixels shown(button);
-  DeleteObject(picture);
-  for (int y = 0; y < expected.Height(); ++y)
-    for (int x = 0; x < expected.Width(); ++x)
-      if (shown.At(origin + x, origin + y) != expected.At(x, y))
-        return testing::AssertionFailure() << "differs at " << x << ", " << y;
-  return testing::AssertionSuccess();
-}
-
-HBITMAP LibraryPicture(int number)
-{
-  return LoadBitmap(GetModuleHandle("ZELTCC.DLL"), MAKEINTRESOURCE(number));
 }
 
 HBITMAP ProgramPicture(int number)
@@ -199,20 +184,6 @@ TEST_F(ButtonTest, PressOnTheFrameDoesNothing)
   EXPECT_EQ(SendMessage(ok, BM_GETCHECK, 0, 0), 0);
 }
 
-// The keyboard delay setting for one test, put back afterwards.
-class KeyboardDelay {
- public:
-  explicit KeyboardDelay(UINT delay)
-  {
-    SystemParametersInfo(SPI_GETKEYBOARDDELAY, 0, &saved_, 0);
-    SystemParametersInfo(SPI_SETKEYBOARDDELAY, delay, nullptr, 0);
-  }
-  ~KeyboardDelay() { SystemParametersInfo(SPI_SETKEYBOARDDELAY, saved_, nullptr, 0); }
-
- private:
-  UINT saved_ = 0;
-};
-
 TEST_F(ButtonTest, RepeatButtonRepeatsAfterTheKeyboardDelay)
 {
   struct Row {
@@ -284,8 +255,7 @@ TEST_F(ButtonTest, RepeatButtonStopsWhenItLosesTheMouse)
         row.act(next);
     });
     Press(next, 10, 10);
-    for (int i = 0; i < 4; ++i)
-      Tick(next);
+    for (int i = 0; i < 4; ++i) Tick(next);
     EXPECT_EQ(Sent().size(), 2u) << row.parentDoes;
     EXPECT_NE(GetCapture(), next) << row.parentDoes;
     EnableWindow(next, TRUE);
@@ -372,8 +342,7 @@ TEST_F(ButtonTest, CreatedDisabledIsGreyedFromTheStart)
   EXPECT_FALSE(Shows(ok, LibraryPicture(1001), 1));
   const WindowPixels pixels(ok);
   for (int y = 1; y < 29; ++y)
-    for (int x = 1; x < 65; ++x)
-      ASSERT_NE(pixels.At(x, y), kWhite) << x << ", " << y;
+    for (int x = 1; x < 65; ++x) ASSERT_NE(pixels.At(x, y), kWhite) << x << ", " << y;
 }
 
 TEST_F(ButtonTest, CheckAndStateByTheirWin32Numbers)

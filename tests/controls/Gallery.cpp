@@ -1,11 +1,16 @@
-// A dialog with the library's dials and every face of its push button,
-// normal, pressed and disabled, for a person to look at and try.
+// A dialog with the library's dials, every face of its push button (normal,
+// pressed and disabled), its X-Y buttons, percent bars and font selector, for
+// a person to look at and try. The first dial drives the first percent bar.
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 
 #include "Button.h"
+#include "FontSelect.h"
+#include "PercentBar.h"
+#include "XYButton.h"
 #include "Zeltcc.h"
 
 namespace {
@@ -17,13 +22,21 @@ constexpr SHORT kDialValues[] = {0, 25, 50, 75, 100, 30};
 constexpr int kDisabledDial = 5;  // the template creates the last dial disabled
 
 // Face ids in rows; each face is shown three times: normal, pressed, disabled.
-constexpr int kDialogFaces[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
-                                13, 14, 15, 16, 17, 18, 19, 20, 21, 203, 998};
+constexpr int kDialogFaces[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,  11,
+                                12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 203, 998};
 constexpr int kSmallFaces[] = {200, 201, 821, 822, 823, 824, 825,
                                826, 827, 828, 829, 830, 831, 832};
 constexpr int kWideFaces[] = {890, 891};
 
 constexpr int kTop = 120;  // pixels below the dials
+
+// The other controls, right of the dials (in pixels).
+constexpr int kFirstPercentBar = 400;
+constexpr int kPercentBarLeft = 470;
+constexpr uint32_t kPercentBarValues[] = {0, 37};
+constexpr int kFirstXYButton = 410;
+constexpr int kXYButtonLeft = 790;
+constexpr int kFontSelectId = 420;
 
 void ShowValue(HWND dialog, int index)
 {
@@ -40,8 +53,8 @@ int AddFace(HWND dialog, int id, int x, int y, DWORD style)
   const DWORD kinds[] = {style, style | WBS_STATEBUTTON, style | WS_DISABLED};
   int width = 0;
   for (DWORD kind : kinds) {
-    HWND button = CreateWindow(kButtonClassName, "", WS_CHILD | WS_VISIBLE | kind, x + width, y,
-                               0, 0, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+    HWND button = CreateWindow(kButtonClassName, "", WS_CHILD | WS_VISIBLE | kind, x + width, y, 0,
+                               0, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                GetModuleHandle(nullptr), nullptr);
     if (kind & WBS_STATEBUTTON)
       SendMessage(button, BM_SETCHECK, 1, 0);
@@ -83,6 +96,31 @@ void AddFaces(HWND dialog)
   }
 }
 
+HWND AddControl(HWND dialog, const char* className, DWORD style, int id, int x, int y, int width,
+                int height)
+{
+  return CreateWindow(className, "", WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandle(nullptr),
+                      nullptr);
+}
+
+// Two percent bars, an X-Y button enabled and one disabled, and a font
+// selector.
+void AddOtherControls(HWND dialog)
+{
+  int y = 8;
+  for (int i = 0; i < static_cast<int>(std::size(kPercentBarValues)); ++i) {
+    HWND bar = AddControl(dialog, kPercentBarClassName, 0, kFirstPercentBar + i, kPercentBarLeft, y,
+                          300, 45);
+    SendMessage(bar, zeltcc::PBM_SETPOS, 0, static_cast<LPARAM>(kPercentBarValues[i]));
+    y += 50;
+  }
+  AddControl(dialog, kXYButtonClassName, 0, kFirstXYButton, kXYButtonLeft, 10, 0, 0);
+  AddControl(dialog, kXYButtonClassName, WS_DISABLED, kFirstXYButton + 1, kXYButtonLeft + 40, 10, 0,
+             0);
+  AddControl(dialog, kFontSelectClassName, 0, kFontSelectId, kXYButtonLeft, 50, 225, 30);
+}
+
 INT_PTR CALLBACK GalleryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
   switch (message) {
@@ -92,15 +130,21 @@ INT_PTR CALLBACK GalleryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         ShowValue(dialog, i);
       }
       AddFaces(dialog);
+      AddOtherControls(dialog);
       return TRUE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
       // The light grey of the dialogs these controls are drawn for.
       SetBkColor(reinterpret_cast<HDC>(wParam), RGB(192, 192, 192));
       return reinterpret_cast<INT_PTR>(GetStockObject(LTGRAY_BRUSH));
-    case WM_VSCROLL:
-      ShowValue(dialog, GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) - kFirstDial);
+    case WM_VSCROLL: {
+      const int dial = GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) - kFirstDial;
+      ShowValue(dialog, dial);
+      if (dial == 0)
+        SendDlgItemMessage(dialog, kFirstPercentBar, zeltcc::PBM_SETPOS, 0,
+                           GETDIALPOS(reinterpret_cast<HWND>(lParam)));
       return TRUE;
+    }
     case WM_COMMAND:
       if (LOWORD(wParam) == IDCANCEL && HIWORD(wParam) == 0 && lParam == 0)
         EndDialog(dialog, 0);

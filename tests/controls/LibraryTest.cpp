@@ -43,10 +43,13 @@ std::map<std::string, WORD> ExportDirectory(HMODULE library)
 
 // The exports of the library so far, at their fixed ordinals.
 const std::map<std::string, WORD> kExports = {
-    {"ZELTBUTTONWINFN", 2}, {"ZELTDIALWINFN", 6},  {"GETZELTVERSION", 11},
-    {"SETDIALPOS", 13},     {"GETDIALPOS", 14},    {"SETDIALRANGE", 15},
-    {"GETDIALRANGE", 16},   {"GETDIALTURNRANGE", 17}, {"SETDIALTURNRANGE", 18},
-    {"WEP", 20},
+    {"ZELTBUTTONWINFN", 2},   {"ZELTFONTSELECTWINFN", 3},
+    {"ZELTDIALWINFN", 6},     {"ZELTUDLRWINFN", 7},
+    {"ZELTPCTBARWINFN", 8},   {"GETZELTVERSION", 11},
+    {"SETDIALPOS", 13},       {"GETDIALPOS", 14},
+    {"SETDIALRANGE", 15},     {"GETDIALRANGE", 16},
+    {"GETDIALTURNRANGE", 17}, {"SETDIALTURNRANGE", 18},
+    {"ZELTCBFUNCTION", 19},   {"WEP", 20},
 };
 
 bool ClassExists(const char* name)
@@ -96,7 +99,8 @@ TEST_F(LibraryTest, ClassesAreRegisteredGloballyAsTheirDescriptorsSay)
   // The window procedures are exports of the library, each class its own.
   std::map<const void*, std::string> exportedProcedures;
   for (const auto& [name, ordinal] : ExportDirectory(library))
-    exportedProcedures[reinterpret_cast<const void*>(GetProcAddress(library, MAKEINTRESOURCE(ordinal)))] = name;
+    exportedProcedures[reinterpret_cast<const void*>(
+        GetProcAddress(library, MAKEINTRESOURCE(ordinal)))] = name;
   std::set<std::string> procedures;
 
   for (const ControlDescriptor* control : kControls) {
@@ -107,8 +111,8 @@ TEST_F(LibraryTest, ClassesAreRegisteredGloballyAsTheirDescriptorsSay)
     EXPECT_EQ(info.style, 0x400Bu) << name;
     EXPECT_EQ(info.cbWndExtra, control->windowBytes) << name;
     EXPECT_EQ(info.cbClsExtra, 0) << name;
-    EXPECT_EQ(info.hCursor, control->cursor == ClassCursor::Arrow ? LoadCursor(nullptr, IDC_ARROW)
-                                                                  : nullptr)
+    EXPECT_EQ(info.hCursor,
+              control->cursor == ClassCursor::Arrow ? LoadCursor(nullptr, IDC_ARROW) : nullptr)
         << name;
     EXPECT_EQ(info.hbrBackground, control->background == ClassBackground::LightGrey
                                       ? GetStockObject(LTGRAY_BRUSH)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ControlList.h"
 #include "Registration.h"
@@ -58,6 +60,31 @@ TEST(ExitOrderTest, EveryControlOnceInTheOrderOfItsExitPosition)
     }
   }
   EXPECT_EQ(seen, std::string(kControlCount, 'x'));
+}
+
+// The library's eleven classes in the order it registers them and in the
+// order its exit routine unregisters them; the controls built so far keep
+// their places in both.
+TEST(ExitOrderTest, ControlsKeepTheLibrarysOrdersOfRegistrationAndExit)
+{
+  const std::vector<std::string> registration = {
+      "ZELTButton", "ZELTNumEdit", "ZELTDateEdit", "CalendarClass", "ZELTTimeEdit", "FontSelect",
+      "DialClass",  "UDLRClass",   "PercentBar",   "ZELTHierList",  "ZELTComboBox"};
+  const std::vector<std::string> exit = {
+      "ZELTButton", "ZELTNumEdit", "ZELTDateEdit", "FontSelect",   "CalendarClass", "DialClass",
+      "UDLRClass",  "PercentBar",  "ZELTComboBox", "ZELTTimeEdit", "ZELTHierList"};
+  auto placeIn = [](const std::vector<std::string>& order, const char* name) {
+    return std::find(order.begin(), order.end(), name) - order.begin();
+  };
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    const char* name = kControls[i]->className;
+    ASSERT_LT(placeIn(registration, name), 11) << name;
+    EXPECT_EQ(kControls[i]->exitPosition, placeIn(exit, name)) << name;
+    if (i > 0) {
+      EXPECT_LT(placeIn(registration, kControls[i - 1]->className), placeIn(registration, name))
+          << name;
+    }
+  }
 }
 
 TEST(RegistrationTest, EveryDescriptorBecomesAClassAndGoesAgain)
