@@ -34,6 +34,13 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'
 # rate BYTES MS: MB/s.
 rate() { awk -v n="$1" -v t="$2" 'BEGIN { printf "%d", (t > 0 ? n / 1000 / t : 0) }'; }
 
+if [ -n "$winvnwave" ]; then
+  # The project's Wine prefix with a persistent server, as the tests use it.
+  eval "$(bash -c ". '$here/../../tools/wine-session.sh'; echo export WINEPREFIX=\$WINEPREFIX WINEARCH=\$WINEARCH WINEDEBUG=\$WINEDEBUG")"
+  wineserver -p
+  trap 'wineserver -k; rm -rf "$dir"' EXIT
+fi
+
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) CPUs"
 echo
 echo "| file | job | cp | cp + fsync | sox | vnwave | vs cp + fsync | sox / vnwave |"
@@ -65,10 +72,12 @@ for samples in 67108864 268435456; do
          "$(ratio "$our_ms" "$sync_ms") | $(ratio "$sox_ms" "$our_ms") |"
   done
   if [ -n "$winvnwave" ]; then
-    # shellcheck source=../../tools/wine-session.sh
-    win_load=$(best wine sh -c ". '$here/../../tools/wine-session.sh'; wine '$winvnwave' info '$in'")
-    win_copy=$(best wine sh -c ". '$here/../../tools/wine-session.sh'; wine '$winvnwave' edit '$in' '$out'")
-    echo "| $name | Windows build under Wine: load, copy | | | | $win_load ms, $win_copy ms | | |"
+    # Wine's own start (the program run without arguments) is timed apart.
+    win_start=$(best wine wine "$winvnwave")
+    win_load=$(best wine wine "$winvnwave" info "$in")
+    win_copy=$(best wine wine "$winvnwave" edit "$in" "$out")
+    echo "| $name | Windows build under Wine: start, load, copy | | | |" \
+         "$win_start ms, $win_load ms, $win_copy ms | | |"
   fi
   rm -f "$in" "$out"
 done
