@@ -2,7 +2,7 @@
 # Times whole programs on WAV files of 64 M and 256 M 8-bit mono samples, in
 # one run and on the very same files: cp, cp with fsync, sox (copy, reverse,
 # vol 0.5, single-tap echo) and vnwave (load, the same four jobs), the best
-# of three runs each. Prints the machine's load and a table in the form of
+# of five runs each. Prints the machine's load and a table in the form of
 # docs/performance.md.
 #   tests/bench/files-vs-sox.sh [vnwave] [VNWAVE.EXE]
 # With VNWAVE.EXE (the Windows build) it also times that under Wine.
@@ -13,13 +13,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d "${TMPDIR:-/tmp}/vornel-bench.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 
-# best LABEL COMMAND...: the fastest wall time of three runs, in ms.
+# best LABEL COMMAND...: the fastest wall time of five runs, in ms. Saves
+# that end with fsync vary with the disk from one run to the next.
 best() {
   shift
   b=
-  for run in 1 2 3; do
+  for run in 1 2 3 4 5; do
     start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
+    "$@" >/dev/null 2>&1 || true
     end=$(date +%s%N)
     ms=$(( (end - start) / 1000000 ))
     if [ -z "$b" ] || [ "$ms" -lt "$b" ]; then b=$ms; fi
