@@ -37,13 +37,6 @@ void SetItemText(HWND dialog, int id, const char* text)
   SendMessage(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
 }
 
-// Types the characters into the field as the keyboard does.
-void Type(HWND field, const char* text)
-{
-  for (const char* c = text; *c; ++c)
-    SendMessage(field, WM_CHAR, static_cast<unsigned char>(*c), 1);
-}
-
 class MarkedBlockTest : public EditTest {
  protected:
   // Runs Set Marked Block, types left and right and presses OK; a refusal's
@@ -162,7 +155,7 @@ TEST_F(MarkedBlockTest, NumberFieldsLetOnlyDigitsAndTheirSignsThrough)
     HWND field = GetDlgItem(dialog, IDC_BLOCK_LEFT);
     for (const char* text : {"1a2", "50%", "1.5'-x3", "12\b4"}) {
       SetItemText(dialog, IDC_BLOCK_LEFT, "");
-      Type(field, text);
+      vornel::test::TypeChars(field, text);
       typed.push_back(TextOf(field));
     }
     PressDialogButton(dialog, IDCANCEL);

@@ -145,8 +145,7 @@ bool RunVnwave(const std::string& arguments)
 void TypeInto(HWND field, const char* text)
 {
   SendMessage(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-  for (const char* c = text; *c; ++c)
-    SendMessage(field, WM_CHAR, static_cast<unsigned char>(*c), 1);
+  vornel::test::TypeChars(field, text);
 }
 
 bool WaitUntilGone(HWND window)
