@@ -50,8 +50,12 @@ void Repaint(HWND window)
 }  // namespace
 
 TMainFrame::TMainFrame(const char* title, const char* menuName, const char* settingsFile,
-                       WaveDriver& driver)
-    : TMDIFrame(title, menuName), SettingsFile(settingsFile), Driver(driver)
+                       WaveDriver& driver, std::unique_ptr<SampleClipboard> clipboard)
+    : TMDIFrame(title, menuName),
+      Clipboard(*clipboard),
+      SettingsFile(settingsFile),
+      Driver(driver),
+      OwnClipboard(std::move(clipboard))
 {
   Splash = new TCenteredDialog(nullptr, IDD_SPLASH);
   if (TApplication* app = GetApplication())

@@ -37,9 +37,11 @@ class TMainFrame : public TMDIFrame, public WaveWindowFrame {
   // Shows the splash dialog at once and reads the placement from the
   // settings file (`settingsFile`, named without a directory in the
   // program; tests pass a path of their own). The wave device made at
-  // set-up drives `driver` (the system's, or a test's).
+  // set-up drives `driver` (the system's, or a test's). The sample
+  // clipboard is `clipboard` (a test's may run out of memory).
   TMainFrame(const char* title, const char* menuName, const char* settingsFile = kSettingsFile,
-             WaveDriver& driver = SystemWaveDriver());
+             WaveDriver& driver = SystemWaveDriver(),
+             std::unique_ptr<SampleClipboard> clipboard = std::make_unique<SampleClipboard>());
   ~TMainFrame() override;
 
   bool CanClose() override;
@@ -95,10 +97,10 @@ class TMainFrame : public TMDIFrame, public WaveWindowFrame {
   TCenteredDialog* Splash = nullptr;  // the start-up picture, until set-up ends
   TToolBar* ToolBar;
   TStatusBar* StatusBar;
-  TWaveBox* Overview;    // the active file's whole waveform; not interactive
-  RECT ClientRect{};     // the client area at the last layout
-  bool Closing = false;  // asking the wave windows whether the frame may close
-  SampleClipboard Clipboard;  // the editor's own; empty at first
+  TWaveBox* Overview;          // the active file's whole waveform; not interactive
+  RECT ClientRect{};           // the client area at the last layout
+  bool Closing = false;        // asking the wave windows whether the frame may close
+  SampleClipboard& Clipboard;  // the editor's own; empty at first
   char LastDir[kLastDirSize];  // File Open's last directory
 
  protected:
@@ -129,4 +131,5 @@ class TMainFrame : public TMDIFrame, public WaveWindowFrame {
   const char* SettingsFile;
   WaveDriver& Driver;  // what the wave device plays and records through
   std::unique_ptr<TWaveDevice> Device;
+  std::unique_ptr<SampleClipboard> OwnClipboard;  // what Clipboard refers to
 };

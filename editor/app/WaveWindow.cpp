@@ -111,6 +111,11 @@ void TWaveWindow::DocumentChanged()
   UpdateWindow(View->HWindow);
 }
 
+void TWaveWindow::ResizeSamplesThrough(SampleStorage& storage)
+{
+  Samples = std::make_unique<TSampleArray>(*Document->GetBuffer(), storage);
+}
+
 bool TWaveWindow::LoadFile(const char* path)
 {
   if (!Document->Load(path)) {

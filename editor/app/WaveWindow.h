@@ -41,6 +41,11 @@ class TWaveWindow : public TWindow, public DocumentWindow {
 
   TWaveDocument* GetDocument() override { return Document.get(); }
   TSampleArray* GetSamples() { return Samples.get(); }
+  // From here on the sample array resizes the document's block through
+  // `storage`, which hands on to the document's own (GetSampleStorage) or
+  // refuses; it lets a caller watch or limit the block's growth. A load
+  // goes back to the document's own.
+  void ResizeSamplesThrough(SampleStorage& storage);
   TWaveBox* GetView() { return View; }
   bool IsModified() const { return Modified != 0; }
 

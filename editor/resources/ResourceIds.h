@@ -52,6 +52,16 @@
 #define IDC_RATE 108
 #define IDC_NEW_FORMAT_LINE 109
 
+// Set Marked Block dialog: the sample count shown as the range, and the
+// two positions.
+#define IDC_BLOCK_TOTAL 101
+#define IDC_BLOCK_LEFT 102
+#define IDC_BLOCK_RIGHT 103
+
+// Paste Mix dialog: the amount's scroll bar and the field that shows it.
+#define IDC_MIX_AMOUNT 102
+#define IDC_MIX_PERCENT 108
+
 // Save changes dialog: the picture button that shows IDB_SAVE_QUESTION.
 // Its answers are the buttons IDYES, IDNO and IDCANCEL.
 #define IDC_SAVE_PICTURE 504

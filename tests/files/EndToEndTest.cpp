@@ -13,6 +13,7 @@
 #include "CommandIds.h"
 #include "DialogUser.h"
 #include "FrameTesting.h"
+#include "ResourceIds.h"
 #include "TempDir.h"
 #include "WinWait.h"
 #include "WindowShot.h"
@@ -23,6 +24,7 @@ using apptest::EditorProcess;
 using apptest::SettingsFileGuard;
 using apptest::TestHost;
 using vornel::test::ChooseFileName;
+using vornel::test::PressDialogButton;
 using vornel::test::PumpUntil;
 using vornel::test::WaitForDialog;
 
@@ -115,6 +117,40 @@ void DragInView(HWND waveWindow, int x1, int x2)
   PostMessage(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x1, 40));
   PostMessage(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x2, 40));
   PostMessage(view, WM_LBUTTONUP, 0, MAKELPARAM(x2, 40));
+}
+
+// Runs the command-line tool beside the test with `arguments` and waits for
+// its end; true when it ended with 0.
+bool RunVnwave(const std::string& arguments)
+{
+  char path[MAX_PATH];
+  GetModuleFileName(nullptr, path, MAX_PATH);
+  const std::string tool = (std::filesystem::path(path).parent_path() / "VNWAVE.EXE").string();
+  std::string commandLine = "\"" + tool + "\" " + arguments;
+  STARTUPINFO si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION info{};
+  if (!CreateProcess(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                     &info))
+    return false;
+  WaitForSingleObject(info.hProcess, 30000);
+  DWORD code = 1;
+  GetExitCodeProcess(info.hProcess, &code);
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  return code == 0;
+}
+
+// Types `text` into an empty field of another program's dialog, key by key.
+void TypeInto(HWND field, const char* text)
+{
+  SendMessage(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+  vornel::test::TypeChars(field, text);
+}
+
+bool WaitUntilGone(HWND window)
+{
+  return PumpUntil([&] { return !IsWindow(window); });
 }
 
 // A document read by the editor's own code, to compare with what the
@@ -215,6 +251,76 @@ TEST(EndToEndTest, TwoFilesOpenOneZoomed)
   editor.Command(CM_FILE_EXIT);
   ASSERT_TRUE(editor.Process().WaitForEnd());
   EXPECT_EQ(editor.Process().ExitCode(), 0u);
+}
+
+// Open a WAV file made by sox; mark blocks by typing them into Set Marked
+// Block and cut away the rest, cut, repeat, mix in 30 percent of the
+// clipboard with the scroll bar and ring-modulate; save. The saved samples
+// are those the command-line tool makes of the same file with the same steps.
+TEST(EndToEndTest, EditCommandsGiveTheToolsSamples)
+{
+  vornel::test::TempDir folder;
+  const std::string wave = folder.File("SOXTONE.WAV");
+  ASSERT_TRUE(std::filesystem::copy_file(SoxTone(), wave));
+  const std::string expected = folder.File("EXPECTED.WAV");
+  ASSERT_TRUE(RunVnwave("edit \"" + wave + "\" \"" + expected + "\"" +
+                        " --block 1000 7000 crop --block 500 1500 cut --block 2000 2600 repeat"
+                        " --block 3000 3100 paste-mix 30 --block 4900 5000 paste-ringmod"));
+
+  SettingsFileGuard settings;
+  Editor editor(settings, folder.File(""));
+  ASSERT_NE(editor.frame, nullptr);
+  const DWORD process = editor.Process().ProcessId();
+  ASSERT_TRUE(editor.ChooseFile(CM_FILE_OPEN, "Open", "SOXTONE.WAV"));
+  ASSERT_NE(editor.WaitForWaveWindow("SOXTONE.WAV"), nullptr);
+
+  const auto markBlock = [&](const char* left, const char* right) {
+    editor.Command(CM_EDIT_SET_BLOCK);
+    HWND dialog = WaitForDialog("Set Marked Block", 10000, process);
+    ASSERT_NE(dialog, nullptr);
+    TypeInto(GetDlgItem(dialog, IDC_BLOCK_LEFT), left);
+    TypeInto(GetDlgItem(dialog, IDC_BLOCK_RIGHT), right);
+    ASSERT_TRUE(PressDialogButton(dialog, IDOK));
+    ASSERT_TRUE(WaitUntilGone(dialog));
+  };
+
+  markBlock("1000", "7000");
+  editor.Command(CM_EDIT_CUT_UNMARKED);
+  HWND question = WaitForDialog("Vornel", 10000, process);
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(PressDialogButton(question, IDYES));
+  ASSERT_TRUE(WaitUntilGone(question));
+
+  markBlock("500", "1500");
+  editor.Command(CM_EDIT_CUT);
+  markBlock("2000", "2600");
+  editor.Command(CM_EDIT_REPEAT_BLOCK);
+
+  markBlock("3000", "3100");
+  editor.Command(CM_EDIT_PASTE_MIX);
+  HWND mix = WaitForDialog("Paste Mix", 10000, process);
+  ASSERT_NE(mix, nullptr);
+  HWND bar = GetDlgItem(mix, IDC_MIX_AMOUNT);
+  SendMessage(mix, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 30), reinterpret_cast<LPARAM>(bar));
+  SendMessage(mix, WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), reinterpret_cast<LPARAM>(bar));
+  EXPECT_EQ(TextOf(GetDlgItem(mix, IDC_MIX_PERCENT)), "30%");
+  ASSERT_TRUE(PressDialogButton(mix, IDOK));
+  ASSERT_TRUE(WaitUntilGone(mix));
+
+  markBlock("4900", "5000");
+  editor.Command(CM_EDIT_PASTE_RINGMOD);
+  editor.Command(CM_FILE_SAVE);
+  // Saved, so the editor ends without asking.
+  editor.Command(CM_FILE_EXIT);
+  ASSERT_TRUE(editor.Process().WaitForEnd());
+  EXPECT_EQ(editor.Process().ExitCode(), 0u);
+
+  ReadBack saved(wave);
+  ReadBack tool(expected);
+  ASSERT_TRUE(saved.loaded);
+  ASSERT_TRUE(tool.loaded);
+  EXPECT_LT(saved.document.GetBuffer()->SampleCount, 8820u) << "cropped";
+  EXPECT_TRUE(saved.Samples() == tool.Samples()) << "the editor's samples differ from the tool's";
 }
 
 }  // namespace

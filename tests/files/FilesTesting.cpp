@@ -6,10 +6,10 @@
 
 namespace filestest {
 
-RecordingFrame* FilesTest::MakeShownFrame()
+RecordingFrame* FilesTest::MakeShownFrame(std::unique_ptr<SampleClipboard> clipboard)
 {
-  recording =
-      new RecordingFrame("Vornel", MAKEINTRESOURCE(IDM_NO_FILE), settingsFile.c_str(), driver);
+  recording = new RecordingFrame("Vornel", MAKEINTRESOURCE(IDM_NO_FILE), settingsFile.c_str(),
+                                 driver, std::move(clipboard));
   if (!MakeFrame(recording))
     return recording = nullptr;
   // Without a settings file the frame starts at its smallest; a user would

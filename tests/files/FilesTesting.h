@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,10 @@ class RecordingFrame : public TMainFrame {
 
 class FilesTest : public apptest::FrameTest {
  protected:
-  // A shown recording frame over the scripted driver; null when it could
-  // not be made.
-  RecordingFrame* MakeShownFrame();
+  // A shown recording frame over the scripted driver, with `clipboard` as
+  // its sample clipboard; null when it could not be made.
+  RecordingFrame* MakeShownFrame(
+      std::unique_ptr<SampleClipboard> clipboard = std::make_unique<SampleClipboard>());
   // A wave file in the test's folder: `samples` samples (a ramp) at `rate`;
   // returns its path.
   std::string WriteWave(const char* name, uint32_t samples, uint32_t rate = 11025);

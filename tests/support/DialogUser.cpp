@@ -56,7 +56,8 @@ bool IsPushButton(HWND window)
   if (lstrcmpi(name.c_str(), "BorBtn") == 0)
     return true;
   const LONG type = GetWindowLong(window, GWL_STYLE) & BS_TYPEMASK;
-  return lstrcmpi(name.c_str(), "Button") == 0 && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+  return lstrcmpi(name.c_str(), "Button") == 0 &&
+         (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
 void PostKey(HWND target, UINT message, UINT key, LPARAM flags)
@@ -110,8 +111,7 @@ std::vector<int> DialogButtons(HWND dialog)
     return a.first.top != b.first.top ? a.first.top < b.first.top : a.first.left < b.first.left;
   });
   std::vector<int> ids;
-  for (const auto& button : buttons)
-    ids.push_back(button.second);
+  for (const auto& button : buttons) ids.push_back(button.second);
   return ids;
 }
 
@@ -141,6 +141,12 @@ bool ChooseFileName(HWND fileDialog, const std::string& path)
     return false;
   SendMessage(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
   return PressDialogButton(fileDialog, IDOK);
+}
+
+void TypeChars(HWND field, const char* text)
+{
+  for (const char* c = text; *c; ++c)
+    SendMessage(field, WM_CHAR, static_cast<unsigned char>(*c), 1);
 }
 
 void PressDialogKey(HWND dialog, UINT key)

@@ -50,6 +50,10 @@ bool ChooseFileName(HWND fileDialog, const std::string& path);
 // mnemonics work as typed).
 void PressDialogKey(HWND dialog, UINT key);
 
+// Types `text` into the field key by key (WM_CHAR), as the keyboard does;
+// the field may belong to another thread or program.
+void TypeChars(HWND field, const char* text);
+
 // Runs `act` on a helper thread as soon as the dialog with `caption` shows.
 class DialogUser {
  public:

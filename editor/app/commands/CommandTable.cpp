@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include "CommandIds.h"
+#include "EditCommands.h"
 #include "FileCommands.h"
 #include "OptionsCommands.h"
 #include "ResourceIds.h"
@@ -27,16 +28,16 @@ const CommandRow kCommandRows[] = {
     {CM_EXIT_NOFILE, Exit, kAlways, 0, 0, 0, 0},
     {CM_FILE_EXIT, Exit, kAlways, 0, 0, 0, 0},
     // Edit
-    {CM_EDIT_CUT, nullptr, kBlock, 0, 0, 0, IDS_POPUP_EDIT},
-    {CM_EDIT_CUT_UNMARKED, nullptr, kBlock, 0, 0, 0, 0},
-    {CM_EDIT_COPY, nullptr, kBlock, 0, 0, 0, 0},
-    {CM_EDIT_PASTE, nullptr, kBlockAndClip, 0, 0, 0, 0},
-    {CM_EDIT_PASTE_MIX, nullptr, kBlockAndClip, 0, 0, 0, 0},
-    {CM_EDIT_PASTE_RINGMOD, nullptr, kBlockAndClip, 0, 0, 0, 0},
-    {CM_EDIT_REPEAT_BLOCK, nullptr, kBlock, 0, 0, 0, 0},
-    {CM_EDIT_SET_BLOCK, nullptr, kSamples, 0, 0, 0, 0},
-    {CM_EDIT_CLEAR, nullptr, kBlock, 0, 0, 0, 0},
-    {CM_EDIT_SELECT_ALL, nullptr, kSamples, 0, 0, 0, 0},
+    {CM_EDIT_CUT, EditCut, kBlock, 0, 0, 0, IDS_POPUP_EDIT},
+    {CM_EDIT_CUT_UNMARKED, EditCutUnmarkedAreas, kBlock, 0, 0, 0, 0},
+    {CM_EDIT_COPY, EditCopy, kBlock, 0, 0, 0, 0},
+    {CM_EDIT_PASTE, EditPaste, kBlockAndClip, 0, 0, 0, 0},
+    {CM_EDIT_PASTE_MIX, EditPasteMix, kBlockAndClip, 0, 0, 0, 0},
+    {CM_EDIT_PASTE_RINGMOD, EditPasteRingMod, kBlockAndClip, 0, 0, 0, 0},
+    {CM_EDIT_REPEAT_BLOCK, EditRepeatMarkedBlock, kBlock, 0, 0, 0, 0},
+    {CM_EDIT_SET_BLOCK, EditSetMarkedBlock, kSamples, 0, 0, 0, 0},
+    {CM_EDIT_CLEAR, EditClear, kBlock, 0, 0, 0, 0},
+    {CM_EDIT_SELECT_ALL, EditSelectAll, kSamples, 0, 0, 0, 0},
     // Wave
     {CM_WAVE_PLAY, WavePlay, kAlways, IDC_TOOL_PLAY, 0, 4, IDS_POPUP_WAVE},
     {CM_WAVE_RECORD, WaveRecord, kAlways, 0, 0, 0, 0},

@@ -1,0 +1,188 @@
+#include "EditCommands.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "Bwcc.h"
+#include "EditOperations.h"
+#include "MainFrame.h"
+#include "MarkedBlockDialog.h"
+#include "PasteMixDialog.h"
+#include "WaveWindow.h"
+#include "owl/Application.h"
+
+namespace {
+
+void ShowMessage(TMainFrame& frame, const char* text)
+{
+  BwccMessageBox(frame.HWindow, text, "Vornel", MB_ICONEXCLAMATION | MB_OK);
+}
+
+TWaveWindow* ActiveWindow(TMainFrame& frame)
+{
+  return dynamic_cast<TWaveWindow*>(frame.ActiveWaveWindow());
+}
+
+// Shows the refusal when `command` changes a document's length while the
+// wave device plays or records (any document); true when it refused.
+bool RefuseWhenBusy(TMainFrame& frame, EditCommand command)
+{
+  TWaveDevice* device = frame.GetDevice();
+  if (!Edit::ChangesLength(command) || !device ||
+      !(device->GetState() & (WD_PLAYING | WD_RECORDING)))
+    return false;
+  ShowMessage(frame, EditMessage(EditResult::Busy));
+  return true;
+}
+
+// What an operation came to, shown to the user: a change marks the window
+// modified and redraws it, a failure shows its message.
+void Finish(TMainFrame& frame, TWaveWindow& window, EditResult result)
+{
+  if (result == EditResult::Done)
+    window.DocumentChanged();
+  else if (const char* text = EditMessage(result))
+    ShowMessage(frame, text);
+}
+
+// Runs `operation` on the active window under the wait cursor.
+template <typename Operation>
+void RunBusy(TMainFrame& frame, TWaveWindow& window, Operation operation)
+{
+  frame.SetBusy(true);
+  const EditResult result = operation();
+  Finish(frame, window, result);
+  frame.SetBusy(false);
+}
+
+void SetText(char* field, size_t size, uint32_t value)
+{
+  lstrcpyn(field, std::to_string(value).c_str(), static_cast<int>(size));
+}
+
+}  // namespace
+
+// Cut runs without the wait cursor.
+void EditCut(TMainFrame& frame)
+{
+  if (frame.OpenWindowCount == 0 || RefuseWhenBusy(frame, EditCommand::Cut))
+    return;
+  TWaveWindow* window = ActiveWindow(frame);
+  if (!window)
+    return;
+  Finish(frame, *window, Edit::Cut(*window->GetDocument(), *window->GetSamples(), frame.Clipboard));
+}
+
+void EditCutUnmarkedAreas(TMainFrame& frame)
+{
+  if (RefuseWhenBusy(frame, EditCommand::CutUnmarkedAreas))
+    return;
+  TWaveWindow* window = ActiveWindow(frame);
+  if (!window || window->GetDocument()->GetMarkedBlock()->Marked == 0)
+    return;
+  if (BwccMessageBox(frame.HWindow, EditorMessage::kCutUnmarkedQuestion, "Vornel",
+                     MB_ICONEXCLAMATION | MB_YESNO) != IDYES)
+    return;
+  RunBusy(frame, *window, [&] {
+    return Edit::CutUnmarkedAreas(*window->GetDocument(), *window->GetSamples(), frame.Clipboard);
+  });
+}
+
+void EditCopy(TMainFrame& frame)
+{
+  TWaveWindow* window = ActiveWindow(frame);
+  if (frame.OpenWindowCount == 0 || !window)
+    return;
+  frame.SetBusy(true);
+  const EditResult result =
+      Edit::Copy(*window->GetDocument(), *window->GetSamples(), frame.Clipboard);
+  if (const char* text = EditMessage(result))
+    ShowMessage(frame, text);
+  frame.SetBusy(false);
+}
+
+void EditPaste(TMainFrame& frame)
+{
+  if (RefuseWhenBusy(frame, EditCommand::Paste) || frame.OpenWindowCount == 0)
+    return;
+  TWaveWindow* window = ActiveWindow(frame);
+  if (!window)
+    return;
+  frame.SetBusy(true);
+  const EditResult result =
+      Edit::Paste(*window->GetDocument(), *window->GetSamples(), frame.Clipboard);
+  if (result == EditResult::Done)
+    window->DocumentChanged();
+  frame.SetBusy(false);
+  if (const char* text = EditMessage(result))
+    ShowMessage(frame, text);
+}
+
+void EditPasteMix(TMainFrame& frame)
+{
+  PasteMixRecord& record = frame.DialogSettings.PasteMix;
+  if (frame.GetApplication()->ExecDialog(new TPasteMixDialog(&frame, record)) != IDOK)
+    return;
+  TWaveWindow* window = ActiveWindow(frame);
+  if (!window)
+    return;
+  RunBusy(frame, *window, [&] {
+    return Edit::PasteMix(*window->GetDocument(), *window->GetSamples(), frame.Clipboard,
+                          record.Amount.Position);
+  });
+}
+
+void EditPasteRingMod(TMainFrame& frame)
+{
+  TWaveWindow* window = ActiveWindow(frame);
+  if (!window)
+    return;
+  RunBusy(frame, *window, [&] {
+    return Edit::PasteRingMod(*window->GetDocument(), *window->GetSamples(), frame.Clipboard);
+  });
+}
+
+void EditRepeatMarkedBlock(TMainFrame& frame)
+{
+  if (RefuseWhenBusy(frame, EditCommand::RepeatMarkedBlock))
+    return;
+  TWaveWindow* window = ActiveWindow(frame);
+  if (!window)
+    return;
+  RunBusy(frame, *window,
+          [&] { return Edit::RepeatMarkedBlock(*window->GetDocument(), *window->GetSamples()); });
+}
+
+// The texts are the document's every time, whatever the last use left.
+void EditSetMarkedBlock(TMainFrame& frame)
+{
+  TWaveWindow* window = ActiveWindow(frame);
+  if (!window)
+    return;
+  TWaveDocument& document = *window->GetDocument();
+  const uint32_t total = document.GetBuffer()->SampleCount;
+  if (total < 2)
+    return;
+  const MarkedBlock& block = *document.GetMarkedBlock();
+  MarkedBlockRecord& record = frame.DialogSettings.MarkedBlock;
+  SetText(record.Total, sizeof record.Total, total);
+  SetText(record.Left, sizeof record.Left, block.Marked ? block.Left : 0);
+  SetText(record.Right, sizeof record.Right, block.Marked ? block.Right : total);
+  if (frame.GetApplication()->ExecDialog(new TMarkedBlockDialog(&frame, record)) != IDOK)
+    return;
+  Finish(frame, *window,
+         Edit::MarkBlock(document, DecimalValue(record.Left), DecimalValue(record.Right)));
+}
+
+void EditClear(TMainFrame& frame)
+{
+  if (TWaveWindow* window = ActiveWindow(frame))
+    Finish(frame, *window, Edit::Clear(*window->GetDocument()));
+}
+
+void EditSelectAll(TMainFrame& frame)
+{
+  if (TWaveWindow* window = ActiveWindow(frame))
+    Finish(frame, *window, Edit::SelectAll(*window->GetDocument()));
+}
