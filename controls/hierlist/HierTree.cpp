@@ -45,8 +45,7 @@ struct HierTree::Level {
 
   void RenumberFrom(size_t first)
   {
-    for (size_t p = first; p < order.size(); ++p)
-      position[order[p]] = static_cast<uint16_t>(p);
+    for (size_t p = first; p < order.size(); ++p) position[order[p]] = static_cast<uint16_t>(p);
   }
 };
 
@@ -100,8 +99,7 @@ std::optional<ItemRef> HierTree::ParentOf(LevelHandle level) const
 int HierTree::Depth(ItemRef item) const
 {
   int depth = 0;
-  for (auto parent = ParentOf(item.level); parent; parent = ParentOf(parent->level))
-    ++depth;
+  for (auto parent = ParentOf(item.level); parent; parent = ParentOf(parent->level)) ++depth;
   return depth;
 }
 
@@ -171,9 +169,9 @@ int HierTree::Order(const Level& level, uint16_t a, uint16_t b) const
 void HierTree::SortIn(Level& level, uint16_t index)
 {
   const auto last = level.order.end() - 1;
-  const auto place = std::upper_bound(level.order.begin(), last, index, [&](uint16_t a, uint16_t b) {
-    return Order(level, a, b) < 0;
-  });
+  const auto place =
+      std::upper_bound(level.order.begin(), last, index,
+                       [&](uint16_t a, uint16_t b) { return Order(level, a, b) < 0; });
   const size_t from = static_cast<size_t>(place - level.order.begin());
   std::rotate(place, last, level.order.end());
   level.RenumberFrom(from);
@@ -294,8 +292,7 @@ bool HierTree::Collapse(ItemRef ref)
 
 void HierTree::CollapseAll()
 {
-  for (uint16_t i = 0; i < Count(root_); ++i)
-    Collapse({root_, i});
+  for (uint16_t i = 0; i < Count(root_); ++i) Collapse({root_, i});
 }
 
 uint16_t HierTree::IndexAt(LevelHandle level, uint16_t position) const
@@ -448,8 +445,9 @@ std::optional<ItemRef> HierTree::FindIf(
 void HierTree::Walk(const std::function<bool(const Item&, ItemRef)>& visit) const
 {
   if (root_)
-    WalkFrom(root_, [this](LevelHandle h) -> const std::vector<Item>& { return LevelOf(h)->items; },
-             visit);
+    WalkFrom(
+        root_, [this](LevelHandle h) -> const std::vector<Item>& { return LevelOf(h)->items; },
+        visit);
 }
 
 }  // namespace hier

@@ -41,13 +41,13 @@ struct ItemRef {
 };
 
 struct Item {
-  LevelHandle child = 0;   // the level of its sub-items; 0 when it has none
-  bool expanded = false;   // the sub-items are shown
-  bool selected = false;   // selected
-  uint64_t data = 0;       // the data item's value, or the text's address given at creation
-  uint16_t height = 0;     // row height under variable owner draw
-  bool hasText = false;    // a text item (else a data item)
-  std::string text;        // the text of a text item
+  LevelHandle child = 0;  // the level of its sub-items; 0 when it has none
+  bool expanded = false;  // the sub-items are shown
+  bool selected = false;  // selected
+  uint64_t data = 0;      // the data item's value, or the text's address given at creation
+  uint16_t height = 0;    // row height under variable owner draw
+  bool hasText = false;   // a text item (else a data item)
+  std::string text;       // the text of a text item
 };
 
 // Orders two items of a level: negative, 0 or positive.
