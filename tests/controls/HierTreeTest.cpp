@@ -147,7 +147,8 @@ TEST_F(SmallTree, DeletingAnExpandedItemFreesItsSubLevelsAndItsRows)
   EXPECT_EQ(tree.VisibleCount(), 1u);
   EXPECT_EQ(tree.Count(level), 0);
   EXPECT_EQ(tree.Get({tree.Root(), 0})->text, "Two");
-  EXPECT_EQ(tree.current, (ItemRef{tree.Root(), 0})) << "the current item moves down with its index";
+  EXPECT_EQ(tree.current, (ItemRef{tree.Root(), 0}))
+      << "the current item moves down with its index";
 }
 
 TEST_F(SmallTree, DeletingTheLastRootItemEmptiesTheList)
@@ -187,7 +188,9 @@ TEST(HierTreeSort, DataItemsSortByTheGivenOrderOrAsNumbers)
     plain.Add({}, Data(value));
     reversed.Add({}, Data(value));
   }
-  const auto firstData = [](const HierTree& t) { return t.Get({t.Root(), t.IndexAt(t.Root(), 0)})->data; };
+  const auto firstData = [](const HierTree& t) {
+    return t.Get({t.Root(), t.IndexAt(t.Root(), 0)})->data;
+  };
   EXPECT_EQ(firstData(plain), 1u);
   EXPECT_EQ(firstData(reversed), 0xFFFFFFFFu);
 }
@@ -227,7 +230,8 @@ TEST(HierTreeFind, SearchStartsAfterTheStartIndexWrapsAndGoesIntoSubLevels)
   tree.Add({}, Text("x2"));
   tree.Add(ItemRef{tree.Root(), 1}, Text("x3"));
   const auto find = [&](uint16_t start, bool sub) {
-    return tree.FindIf(0, start, sub, [](const Item& item, ItemRef) { return item.text[0] == 'x'; });
+    return tree.FindIf(0, start, sub,
+                       [](const Item& item, ItemRef) { return item.text[0] == 'x'; });
   };
   EXPECT_EQ(find(0, false), (ItemRef{tree.Root(), 2}));
   EXPECT_EQ(find(2, false), (ItemRef{tree.Root(), 0})) << "wraps around";
@@ -251,8 +255,7 @@ TEST(HierTreeWalk, VisitsItemsBeforeTheirSubItemsInIndexOrder)
 TEST(HierTreeLimits, ALevelHoldsAtMost65535Items)
 {
   HierTree tree;
-  for (uint32_t i = 0; i < hier::kMaxItemsPerLevel; ++i)
-    ASSERT_TRUE(tree.Add({}, Data(i)));
+  for (uint32_t i = 0; i < hier::kMaxItemsPerLevel; ++i) ASSERT_TRUE(tree.Add({}, Data(i)));
   EXPECT_FALSE(tree.Add({}, Data(0)));
   EXPECT_FALSE(tree.Add(ItemRef{tree.Root(), 0xFFFF}, Data(0))) << "no such parent";
 }
@@ -287,7 +290,8 @@ TEST(HierTreeRandom, VisibleCountAlwaysEqualsTheRowsShown)
           for (size_t r = 0; r < rows.size(); ++r) {
             ASSERT_EQ(tree.ItemAtRow(static_cast<uint32_t>(r)), rows[r]);
             ASSERT_EQ(tree.RowOf(rows[r]), r);
-            ASSERT_EQ(tree.NextRow(rows[r]), r + 1 < rows.size() ? std::optional(rows[r + 1]) : std::nullopt);
+            ASSERT_EQ(tree.NextRow(rows[r]),
+                      r + 1 < rows.size() ? std::optional(rows[r + 1]) : std::nullopt);
             ASSERT_EQ(tree.PreviousRow(rows[r]), r > 0 ? std::optional(rows[r - 1]) : std::nullopt);
           }
           break;
