@@ -351,6 +351,117 @@ TEST_F(HierListTest, DataItemsCarryTheirValue)
   EXPECT_EQ(SendMessage(list, LB_GETTEXTLEN, 0, reinterpret_cast<LPARAM>(&get)), LB_ERR);
 }
 
+// What the parent is asked for under owner draw: it answers WM_MEASUREITEM
+// with 10 + 5 × index pixels and orders data items from the largest down.
+struct OwnerDrawParent {
+  std::vector<HierMeasureItem> measured;
+  std::vector<HierDrawItem> drawn;
+  std::vector<std::string> drawnTexts;
+  WNDPROC previous = nullptr;
+
+  static OwnerDrawParent*& Current()
+  {
+    static OwnerDrawParent* current = nullptr;
+    return current;
+  }
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+  {
+    OwnerDrawParent& self = *Current();
+    switch (message) {
+      case WM_MEASUREITEM: {
+        auto& measure = *reinterpret_cast<HierMeasureItem*>(lParam);
+        self.measured.push_back(measure);
+        measure.Height = static_cast<uint16_t>(10 + 5 * measure.Index);
+        return TRUE;
+      }
+      case WM_DRAWITEM: {
+        const auto& draw = *reinterpret_cast<const HierDrawItem*>(lParam);
+        self.drawn.push_back(draw);
+        self.drawnTexts.emplace_back(reinterpret_cast<const char*>(draw.Data));
+        return TRUE;
+      }
+      case WM_COMPAREITEM: {
+        const auto& compare = *reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam);
+        return compare.itemData1 > compare.itemData2 ? -1 : (compare.itemData1 < compare.itemData2);
+      }
+      default:
+        return CallWindowProc(self.previous, window, message, wParam, lParam);
+    }
+  }
+};
+
+class HierListOwnerDrawTest : public HierListTest {
+ protected:
+  void SetUp() override
+  {
+    HierListTest::SetUp();
+    OwnerDrawParent::Current() = &owner;
+    owner.previous = reinterpret_cast<WNDPROC>(SetWindowLongPtr(
+        parent.Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OwnerDrawParent::Procedure)));
+  }
+  void TearDown() override
+  {
+    HierListTest::TearDown();
+    SetWindowLongPtr(parent.Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(owner.previous));
+    OwnerDrawParent::Current() = nullptr;
+  }
+
+  OwnerDrawParent owner;
+};
+
+TEST_F(HierListOwnerDrawTest, VariableHeightsComeFromTheParentWhichDrawsEachRow)
+{
+  Create(HLBS_OWNERDRAWVARIABLE | HLBS_HASSTRINGS);
+  ASSERT_EQ(owner.measured.size(), 1u) << "asked once at creation";
+  Add("a");
+  Add("b");
+  Add("c", Root(), 1);
+  ASSERT_EQ(owner.measured.size(), 4u);
+  EXPECT_EQ(owner.measured[3].Level, ChildOf(Root(), 1));
+  EXPECT_EQ(owner.measured[3].Depth, 1);
+  EXPECT_EQ(owner.measured[3].Width, 200);
+  SendMessage(list, HLM_EXPAND, 0, MAKELPARAM(0, 1));
+  EXPECT_EQ(RectOf(Root(), 1)->Top, 10);
+  EXPECT_EQ(RectOf(Root(), 1)->Bottom, 25);
+  EXPECT_EQ(RectOf(ChildOf(Root(), 1), 0)->Top, 25);
+  const HierItemName second{0, 1};
+  EXPECT_EQ(SendMessage(list, LB_GETITEMHEIGHT, 0, reinterpret_cast<LPARAM>(&second)), 15);
+  owner.drawn.clear();
+  owner.drawnTexts.clear();
+  InvalidateRect(list, nullptr, FALSE);
+  UpdateWindow(list);
+  EXPECT_EQ(owner.drawnTexts, (std::vector<std::string>{"a", "b", "c"}));
+  ASSERT_EQ(owner.drawn.size(), 3u);
+  EXPECT_EQ(owner.drawn[2].Depth, 1);
+  EXPECT_EQ(owner.drawn[2].Rect.top, 25);
+  EXPECT_EQ(owner.drawn[2].Rect.bottom, 35);
+}
+
+TEST_F(HierListOwnerDrawTest, SortedDataItemsAreOrderedByTheParent)
+{
+  Create(HLBS_OWNERDRAWFIXED | HLBS_SORT);
+  for (uint32_t value : {1u, 3u, 2u}) {
+    HierAddItem add{0, 0, {}};
+    add.Item.Data = value;
+    SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(&add));
+  }
+  EXPECT_EQ(RectOf(Root(), 1)->Top, 0) << "3 first";
+  EXPECT_EQ(RectOf(Root(), 2)->Top, kRowHeight);
+  EXPECT_EQ(RectOf(Root(), 0)->Top, 2 * kRowHeight);
+}
+
+TEST_F(HierListTest, TabMovesTheFocusToTheNextTabStop)
+{
+  Create(WS_TABSTOP);
+  HWND next = parent.CreateChild("BUTTON", WS_TABSTOP, kId + 1, 10, 200, 80, 24);
+  SetForegroundWindow(parent.Window());
+  SetFocus(list);
+  ASSERT_EQ(GetFocus(), list);
+  SendMessage(list, WM_KEYDOWN, VK_TAB, 0);
+  EXPECT_EQ(GetFocus(), next);
+}
+
 TEST_F(HierListTest, StormOfRandomMessages)
 {
   Create(WS_VSCROLL | HLBS_FOLDERBITMAPS, 1);
