@@ -161,16 +161,50 @@ hier::ItemOrder DataOrder(HWND list)
 }
 
 // Rows that fit the client height from the first row on.
+// One row on the screen: its item, top and bottom.
+struct ShownRow {
+  ItemRef item;
+  int top;
+  int bottom;
+};
+
+// The rows from the first one that start above `bottom`, in turn, until
+// `visit` returns false; the bottom of the last row visited.
+template <class Visit>
+int ForEachShownRow(HWND list, const HierListState& state, int bottom, Visit visit)
+{
+  int y = 0;
+  for (auto row = state.Tree->ItemAtRow(state.TopIndex); row && y < bottom;
+       row = state.Tree->NextRow(*row)) {
+    const ShownRow shown{*row, y, y + RowHeight(list, state, *state.Tree->Get(*row))};
+    y = shown.bottom;
+    if (!visit(shown))
+      break;
+  }
+  return y;
+}
+
+// The row of an item on the screen, if it is shown within the client area.
+std::optional<ShownRow> ShownRowOf(HWND list, const HierListState& state, ItemRef ref)
+{
+  std::optional<ShownRow> found;
+  ForEachShownRow(list, state, state.ClientHeight, [&](const ShownRow& row) {
+    if (row.item == ref)
+      found = row;
+    return !found;
+  });
+  return found;
+}
+
 uint32_t RowsThatFit(HWND list, const HierListState& state)
 {
   uint32_t rows = 0;
-  int y = 0;
-  for (auto row = state.Tree->ItemAtRow(state.TopIndex); row; row = state.Tree->NextRow(*row)) {
-    y += RowHeight(list, state, *state.Tree->Get(*row));
-    if (y > state.ClientHeight)
-      break;
+  ForEachShownRow(list, state, state.ClientHeight, [&](const ShownRow& row) {
+    if (row.bottom > state.ClientHeight)
+      return false;
     ++rows;
-  }
+    return true;
+  });
   return rows;
 }
 
@@ -201,30 +235,22 @@ void Repaint(HWND list)
 // Redraws the row of one item when it is on the screen.
 void RedrawItem(HWND list, const HierListState& state, ItemRef ref)
 {
-  int y = 0;
-  for (auto row = state.Tree->ItemAtRow(state.TopIndex); row && y < state.ClientHeight;
-       row = state.Tree->NextRow(*row)) {
-    const int height = RowHeight(list, state, *state.Tree->Get(*row));
-    if (*row == ref) {
-      const RECT r = {0, y, state.ClientWidth, y + height};
-      InvalidateRect(list, &r, FALSE);
-      return;
-    }
-    y += height;
+  if (const auto row = ShownRowOf(list, state, ref)) {
+    const RECT r = {0, row->top, state.ClientWidth, row->bottom};
+    InvalidateRect(list, &r, FALSE);
   }
 }
 
 // The row under a point of the client area.
 std::optional<ItemRef> ItemAtPoint(HWND list, const HierListState& state, int pointY)
 {
-  int y = 0;
-  for (auto row = state.Tree->ItemAtRow(state.TopIndex); row && y < state.ClientHeight;
-       row = state.Tree->NextRow(*row)) {
-    y += RowHeight(list, state, *state.Tree->Get(*row));
-    if (pointY < y)
-      return row;
-  }
-  return std::nullopt;
+  std::optional<ItemRef> hit;
+  ForEachShownRow(list, state, state.ClientHeight, [&](const ShownRow& row) {
+    if (pointY >= row.top && pointY < row.bottom)
+      hit = row.item;
+    return !hit;
+  });
+  return hit;
 }
 
 // Makes a row the first one: the contents scroll when the heights are
@@ -334,20 +360,17 @@ void HierList_OnPaint(HWND list)
   HDC pictures = CreateCompatibleDC(dc);
   HGDIOBJ oldPicture = SelectObject(pictures, state->FolderMask);
   const bool ownerDrawn = IsOwnerDrawn(list);
-  int y = 0;
-  for (auto row = state->Tree->ItemAtRow(state->TopIndex); row && y < paint.rcPaint.bottom;
-       row = state->Tree->NextRow(*row)) {
-    const Item& item = *state->Tree->Get(*row);
-    const RECT r = {0, y, state->ClientWidth, y + RowHeight(list, *state, item)};
-    y = r.bottom;
-    if (r.bottom <= paint.rcPaint.top)
-      continue;
-    const int depth = state->Tree->Depth(*row);
+  const int y = ForEachShownRow(list, *state, paint.rcPaint.bottom, [&](const ShownRow& row) {
+    if (row.bottom <= paint.rcPaint.top)
+      return true;
+    const Item& item = *state->Tree->Get(row.item);
+    const RECT r = {0, row.top, state->ClientWidth, row.bottom};
+    const int depth = state->Tree->Depth(row.item);
     if (ownerDrawn) {
       HierDrawItem draw{ODT_LISTBOX,
                         IdOf(list),
-                        row->level,
-                        row->index,
+                        row.item.level,
+                        row.item.index,
                         static_cast<uint16_t>(depth),
                         ODA_DRAWENTIRE,
                         static_cast<uint16_t>((item.selected ? ODS_SELECTED : 0) |
@@ -361,7 +384,8 @@ void HierList_OnPaint(HWND list)
     } else {
       DrawTextRow(dc, *state, item, depth, r, background, textColour, pictures);
     }
-  }
+    return true;
+  });
   const RECT rest = {0, y, std::max<LONG>(state->ClientWidth, paint.rcPaint.right),
                      std::max<LONG>(y, paint.rcPaint.bottom)};
   FillRect(dc, &rest, background);
@@ -802,23 +826,17 @@ LRESULT HierList_OnGetItemRect(HWND list, HierItemRect* request)
   if (!state || !request)
     return LB_ERR;
   const ItemRef ref = Named(*state->Tree, request->Level, request->Index);
-  int y = 0;
-  for (auto row = state->Tree->ItemAtRow(state->TopIndex); row && y < state->ClientHeight;
-       row = state->Tree->NextRow(*row)) {
-    const int height = RowHeight(list, *state, *state->Tree->Get(*row));
-    if (*row == ref) {
-      *request = {request->Level,
-                  request->Index,
-                  0,
-                  static_cast<int16_t>(y),
-                  static_cast<int16_t>(state->ClientWidth),
-                  static_cast<int16_t>(y + height),
-                  static_cast<uint16_t>(state->Tree->Depth(ref))};
-      return 0;
-    }
-    y += height;
-  }
-  return LB_ERR;
+  const auto row = ShownRowOf(list, *state, ref);
+  if (!row)
+    return LB_ERR;
+  *request = {request->Level,
+              request->Index,
+              0,
+              static_cast<int16_t>(row->top),
+              static_cast<int16_t>(state->ClientWidth),
+              static_cast<int16_t>(row->bottom),
+              static_cast<uint16_t>(state->Tree->Depth(ref))};
+  return 0;
 }
 
 LRESULT HierList_OnSetItemHeight(HWND list, int height, const HierItemName* name)
