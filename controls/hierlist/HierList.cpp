@@ -213,6 +213,8 @@ uint32_t RowsThatFit(HWND list, const HierListState& state)
 void UpdateScrollRange(HWND list, HierListState& state)
 {
   const uint32_t visible = state.Tree->VisibleCount();
+  const uint32_t oldMaximum = state.MaximumTop;
+  const uint32_t oldTop = state.TopIndex;
   if (IsVariable(list)) {
     state.MaximumTop = visible > 0 ? visible - 1 : 0;
   } else {
@@ -221,10 +223,12 @@ void UpdateScrollRange(HWND list, HierListState& state)
   }
   if (state.TopIndex > state.MaximumTop)
     state.TopIndex = state.MaximumTop;
-  if (state.HasScrollBar) {
+  // The scroll bar is told only of changes: showing or hiding it resizes
+  // the window.
+  if (state.HasScrollBar && state.MaximumTop != oldMaximum)
     SetScrollRange(list, SB_VERT, 0, static_cast<int>(state.MaximumTop), FALSE);
+  if (state.HasScrollBar && (state.MaximumTop != oldMaximum || state.TopIndex != oldTop))
     SetScrollPos(list, SB_VERT, static_cast<int>(state.TopIndex), TRUE);
-  }
 }
 
 void Repaint(HWND list)
@@ -337,16 +341,10 @@ void DrawTextRow(HDC dc, const HierListState& state, const Item& item, int depth
              static_cast<UINT>(item.text.size()), nullptr);
 }
 
-void HierList_OnPaint(HWND list)
+// Paints the rows that meet the area, and the background below the last.
+void PaintRows(HWND list, const HierListState& state, HDC dc, const RECT& area)
 {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(list, &paint);
-  LockedList state{list};
-  if (!state) {
-    EndPaint(list, &paint);
-    return;
-  }
-  HGDIOBJ oldFont = SelectObject(dc, state->Font ? state->Font : GetStockObject(SYSTEM_FONT));
+  HGDIOBJ oldFont = SelectObject(dc, state.Font ? state.Font : GetStockObject(SYSTEM_FONT));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   SetBkColor(dc, GetSysColor(COLOR_WINDOW));
@@ -358,14 +356,14 @@ void HierList_OnPaint(HWND list)
     background = own = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
   const COLORREF textColour = GetTextColor(dc);
   HDC pictures = CreateCompatibleDC(dc);
-  HGDIOBJ oldPicture = SelectObject(pictures, state->FolderMask);
+  HGDIOBJ oldPicture = SelectObject(pictures, state.FolderMask);
   const bool ownerDrawn = IsOwnerDrawn(list);
-  const int y = ForEachShownRow(list, *state, paint.rcPaint.bottom, [&](const ShownRow& row) {
-    if (row.bottom <= paint.rcPaint.top)
+  const int y = ForEachShownRow(list, state, area.bottom, [&](const ShownRow& row) {
+    if (row.bottom <= area.top)
       return true;
-    const Item& item = *state->Tree->Get(row.item);
-    const RECT r = {0, row.top, state->ClientWidth, row.bottom};
-    const int depth = state->Tree->Depth(row.item);
+    const Item& item = *state.Tree->Get(row.item);
+    const RECT r = {0, row.top, state.ClientWidth, row.bottom};
+    const int depth = state.Tree->Depth(row.item);
     if (ownerDrawn) {
       HierDrawItem draw{ODT_LISTBOX,
                         IdOf(list),
@@ -374,7 +372,7 @@ void HierList_OnPaint(HWND list)
                         static_cast<uint16_t>(depth),
                         ODA_DRAWENTIRE,
                         static_cast<uint16_t>((item.selected ? ODS_SELECTED : 0) |
-                                              (state->HasFocus ? ODS_FOCUS : 0)),
+                                              (state.HasFocus ? ODS_FOCUS : 0)),
                         list,
                         dc,
                         r,
@@ -382,18 +380,40 @@ void HierList_OnPaint(HWND list)
                                      : static_cast<ULONG_PTR>(item.data)};
       SendMessage(GetParent(list), WM_DRAWITEM, IdOf(list), reinterpret_cast<LPARAM>(&draw));
     } else {
-      DrawTextRow(dc, *state, item, depth, r, background, textColour, pictures);
+      DrawTextRow(dc, state, item, depth, r, background, textColour, pictures);
     }
     return true;
   });
-  const RECT rest = {0, y, std::max<LONG>(state->ClientWidth, paint.rcPaint.right),
-                     std::max<LONG>(y, paint.rcPaint.bottom)};
+  const RECT rest = {0, y, std::max<LONG>(state.ClientWidth, area.right),
+                     std::max<LONG>(y, area.bottom)};
   FillRect(dc, &rest, background);
   SelectObject(pictures, oldPicture);
   DeleteDC(pictures);
   if (own)
     DeleteObject(own);
   SelectObject(dc, oldFont);
+}
+
+void HierList_OnPaint(HWND list)
+{
+  PAINTSTRUCT paint;
+  HDC screen = BeginPaint(list, &paint);
+  const RECT& area = paint.rcPaint;
+  // The rows are drawn off the screen and copied in one go: no flicker, and
+  // one transfer to the display instead of several per row.
+  const int width = std::max<LONG>(area.right, 1);
+  const int height = std::max<LONG>(area.bottom, 1);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP canvas = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ oldCanvas = SelectObject(dc, canvas);
+  if (LockedList state{list}) {
+    PaintRows(list, *state, dc, area);
+    BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, dc,
+           area.left, area.top, SRCCOPY);
+  }
+  SelectObject(dc, oldCanvas);
+  DeleteObject(canvas);
+  DeleteDC(dc);
   EndPaint(list, &paint);
 }
 

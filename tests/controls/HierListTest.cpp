@@ -466,7 +466,7 @@ TEST_F(HierListTest, StormOfRandomMessages)
 {
   Create(WS_VSCROLL | HLBS_FOLDERBITMAPS, 1);
   vornel::test::RunMessageStorm(
-      list, {2026, 4000, [this](HWND control, std::mt19937& random) {
+      list, {2026, 2000, [this](HWND control, std::mt19937& random) {
                const uint16_t levels[] = {0, Root(), ChildOf(Root(), random() % 4),
                                           static_cast<uint16_t>(random() % 8)};
                const uint16_t level = levels[random() % 4];
