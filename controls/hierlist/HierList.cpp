@@ -696,11 +696,13 @@ LRESULT HierList_OnSetSel(HWND list, bool selected, uint16_t index, uint16_t lev
 
 // Makes the item the current one and shows it: its collapsed ancestors are
 // expanded, and the list scrolls so that it is the first row when it is
-// not among the rows shown.
+// not among the rows shown. With multiple selection it only sets the item's
+// flag, as LB_SETSEL does.
 LRESULT HierList_OnSetCurSel(HWND list, WPARAM index, uint16_t level)
 {
-  const bool multiple = Has(list, HLBS_MULTIPLESEL);
-  if (static_cast<uint16_t>(index) == hier::kAllItems && !multiple)
+  if (Has(list, HLBS_MULTIPLESEL))
+    return HierList_OnSetSel(list, true, static_cast<uint16_t>(index), level);
+  if (static_cast<uint16_t>(index) == hier::kAllItems)
     return LB_ERR;
   std::vector<WORD> notes;
   {
@@ -709,21 +711,14 @@ LRESULT HierList_OnSetCurSel(HWND list, WPARAM index, uint16_t level)
       return LB_ERR;
     HierTree& tree = *state->Tree;
     const ItemRef ref = Named(tree, level, index);
-    if (multiple && ref.index == hier::kAllItems) {
-      SetFlagOfLevel(tree, ref.level, true);
-      Repaint(list);
-      return 0;
-    }
     Item* item = tree.Get(ref);
     if (!item)
       return LB_ERR;
-    if (!multiple) {
-      if (tree.current && tree.current != ref) {
-        tree.Get(*tree.current)->selected = false;
-        RedrawItem(list, *state, *tree.current);
-      }
-      tree.current = ref;
+    if (tree.current && tree.current != ref) {
+      tree.Get(*tree.current)->selected = false;
+      RedrawItem(list, *state, *tree.current);
     }
+    tree.current = ref;
     item->selected = true;
     ExpandAncestors(*state, ref, notes);
     UpdateScrollRange(list, *state);
