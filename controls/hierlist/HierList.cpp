@@ -39,6 +39,7 @@ struct HierListState {
   uint32_t MaximumTop;        // the scroll range's maximum
   uint16_t ClientWidth;       // the client area's size
   uint16_t ClientHeight;
+  bool ScrollBarStale;  // the scroll bar shows an old position until the next paint
 };
 
 // Window property that holds the handle of the state block.
@@ -208,6 +209,17 @@ uint32_t RowsThatFit(HWND list, const HierListState& state)
   return rows;
 }
 
+// Sets the scroll bar's position; the bar is drawn with the next paint, so
+// that many changes in a row draw it once.
+void SetScrollPosition(HWND list, HierListState& state)
+{
+  if (!state.HasScrollBar)
+    return;
+  SetScrollPos(list, SB_VERT, static_cast<int>(state.TopIndex), FALSE);
+  state.ScrollBarStale = true;
+  InvalidateRect(list, nullptr, FALSE);
+}
+
 // The scroll range from the visible count; a first row beyond it comes back
 // to its maximum.
 void UpdateScrollRange(HWND list, HierListState& state)
@@ -227,8 +239,8 @@ void UpdateScrollRange(HWND list, HierListState& state)
   // the window.
   if (state.HasScrollBar && state.MaximumTop != oldMaximum)
     SetScrollRange(list, SB_VERT, 0, static_cast<int>(state.MaximumTop), FALSE);
-  if (state.HasScrollBar && (state.MaximumTop != oldMaximum || state.TopIndex != oldTop))
-    SetScrollPos(list, SB_VERT, static_cast<int>(state.TopIndex), TRUE);
+  if (state.MaximumTop != oldMaximum || state.TopIndex != oldTop)
+    SetScrollPosition(list, state);
 }
 
 void Repaint(HWND list)
@@ -271,8 +283,7 @@ void ScrollTo(HWND list, HierListState& state, uint32_t top)
                    nullptr, SW_INVALIDATE);
   else
     Repaint(list);
-  if (state.HasScrollBar)
-    SetScrollPos(list, SB_VERT, static_cast<int>(top), TRUE);
+  SetScrollPosition(list, state);
 }
 
 // Expands every collapsed ancestor of the item; one HLN_EXPANDED each.
@@ -406,15 +417,20 @@ void HierList_OnPaint(HWND list)
   HDC dc = CreateCompatibleDC(screen);
   HBITMAP canvas = CreateCompatibleBitmap(screen, width, height);
   HGDIOBJ oldCanvas = SelectObject(dc, canvas);
+  bool drawScrollBar = false;
   if (LockedList state{list}) {
     PaintRows(list, *state, dc, area);
     BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, dc,
            area.left, area.top, SRCCOPY);
+    drawScrollBar = state->ScrollBarStale;
+    state->ScrollBarStale = false;
   }
   SelectObject(dc, oldCanvas);
   DeleteObject(canvas);
   DeleteDC(dc);
   EndPaint(list, &paint);
+  if (drawScrollBar)
+    SetScrollPos(list, SB_VERT, GetScrollPos(list, SB_VERT), TRUE);
 }
 
 // ---- Creation, size, font, focus ----

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <random>
 #include <string>
 #include <vector>
@@ -460,6 +461,54 @@ TEST_F(HierListTest, TabMovesTheFocusToTheNextTabStop)
   ASSERT_EQ(GetFocus(), list);
   SendMessage(list, WM_KEYDOWN, VK_TAB, 0);
   EXPECT_EQ(GetFocus(), next);
+}
+
+// 100 000 items in five levels, ten under each item: filled, every item
+// expanded, scrolled to the end, searched, a deep item made current, and
+// all collapsed again.
+TEST_F(HierListTest, HundredThousandItemsInFiveLevels)
+{
+  constexpr size_t kItems = 100000;
+  constexpr int kRows = 8;
+  Create(WS_VSCROLL | HLBS_FOLDERBITMAPS, kRows);
+  std::deque<HierItemName> parents{{0, 0}};  // {0, 0}: the root level
+  std::vector<HierItemName> added;
+  while (added.size() < kItems) {
+    const HierItemName parent = parents.front();
+    parents.pop_front();
+    for (int k = 0; k < 10 && added.size() < kItems; ++k) {
+      const std::string text = "Item " + std::to_string(added.size());
+      const int index = Add(text.c_str(), parent.Level, parent.Index);
+      ASSERT_GE(index, 0);
+      const uint16_t level = parent.Level ? ChildOf(parent.Level, parent.Index) : Root();
+      added.push_back({level, static_cast<uint16_t>(index)});
+      parents.push_back(added.back());
+    }
+  }
+  for (const HierItemName& item : added)
+    SendMessage(list, HLM_EXPAND, 0, MAKELPARAM(item.Level, item.Index));
+  EXPECT_EQ(ScrollMaximum(), kItems - kRows);
+
+  SendMessage(list, WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
+  HierItemName first{};
+  EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, reinterpret_cast<LPARAM>(&first)), kItems - kRows);
+  EXPECT_TRUE(RectOf(first.Level, first.Index));
+  SendMessage(list, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+  EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), kItems - kRows) << "the last row is shown";
+
+  HierFind find{0, 0xFFFF, {}};
+  find.Item.Text = "Item 99999";
+  ASSERT_EQ(SendMessage(list, LB_FINDSTRINGEXACT, 1, reinterpret_cast<LPARAM>(&find)), 0);
+  EXPECT_EQ(find.Level, added.back().Level);
+  EXPECT_EQ(find.StartIndex, added.back().Index);
+
+  SendMessage(list, HLM_COLLAPSEALL, 0, 0);
+  EXPECT_EQ(ScrollMaximum(), 10 - kRows);
+  const HierItemName deep = added[kItems / 2];
+  parent.Clear();
+  EXPECT_EQ(SendMessage(list, LB_SETCURSEL, deep.Index, deep.Level), 0);
+  EXPECT_EQ(Codes().size(), 4u) << "four collapsed ancestors expanded";
+  EXPECT_TRUE(RectOf(deep.Level, deep.Index));
 }
 
 TEST_F(HierListTest, StormOfRandomMessages)
