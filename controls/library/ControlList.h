@@ -11,13 +11,14 @@
 #include "ControlDescriptor.h"
 #include "DialClass.h"
 #include "FontSelectClass.h"
+#include "HierListClass.h"
 #include "PercentBarClass.h"
 #include "XYButtonClass.h"
 
 // In the order of registration.
 inline constexpr const ControlDescriptor* kControls[] = {
-    &kButtonControl,   &kFontSelectControl, &kDialControl,
-    &kXYButtonControl, &kPercentBarControl, &kComboBoxControl,
+    &kButtonControl,     &kFontSelectControl, &kDialControl,     &kXYButtonControl,
+    &kPercentBarControl, &kHierListControl,   &kComboBoxControl,
 };
 
 inline constexpr std::size_t kControlCount = std::size(kControls);

@@ -24,6 +24,7 @@ LRESULT CALLBACK ZELTDIALWINFN(HWND window, UINT message, WPARAM wParam, LPARAM 
 LRESULT CALLBACK ZELTUDLRWINFN(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ZELTPCTBARWINFN(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ZELTCBFUNCTION(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ZELTHIERLISTWINFN(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The dial's value, range and turn range. Each sets or reads the state of a
 // "DialClass" window; for any other window they change nothing and read 0.
