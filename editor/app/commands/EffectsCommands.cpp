@@ -12,8 +12,10 @@ namespace {
 void RunEffect(TMainFrame& frame, void (TSampleArray::*effect)(const MarkedBlock*))
 {
   if (TWaveWindow* window = ActiveWaveWindow(frame))
-    RunOnRange(frame, *window, [&](TWaveDocument&, TSampleArray& samples,
-                                   const MarkedBlock* range) { (samples.*effect)(range); });
+    RunOnRange(frame, *window,
+               [&](TWaveDocument&, TSampleArray& samples, const MarkedBlock* range) {
+                 (samples.*effect)(range);
+               });
 }
 
 }  // namespace
@@ -32,8 +34,7 @@ void EffectVolumeRamp(TMainFrame& frame)
 {
   TWaveWindow* window = ActiveWaveWindow(frame);
   VolumeRampRecord& record = frame.DialogSettings.VolumeRamp;
-  if (!window ||
-      frame.GetApplication()->ExecDialog(new TVolumeRampDialog(&frame, record)) != IDOK)
+  if (!window || frame.GetApplication()->ExecDialog(new TVolumeRampDialog(&frame, record)) != IDOK)
     return;
   RunOnRange(frame, *window, [&](TWaveDocument&, TSampleArray& samples, const MarkedBlock* range) {
     samples.VolumeRamp(static_cast<uint16_t>(DecimalValue(record.Start)),
@@ -44,8 +45,10 @@ void EffectVolumeRamp(TMainFrame& frame)
 void EffectSilence(TMainFrame& frame)
 {
   if (TWaveWindow* window = ActiveWaveWindow(frame))
-    RunOnRange(frame, *window, [](TWaveDocument& document, TSampleArray& samples,
-                                  const MarkedBlock*) { Edit::Silence(document, samples); });
+    RunOnRange(frame, *window,
+               [](TWaveDocument& document, TSampleArray& samples, const MarkedBlock*) {
+                 Edit::Silence(document, samples);
+               });
 }
 
 void EffectEcho(TMainFrame& frame)

@@ -52,17 +52,18 @@ void ToolSetVolume(TMainFrame& frame)
   if (!window || !Run(frame, new TSetVolumeDialog(&frame, record)))
     return;
   const auto factor = static_cast<float>(RealValue(record.Factor, sizeof record.Factor));
-  RunOnRange(frame, *window, [&](TWaveDocument& document, TSampleArray& samples,
-                                 const MarkedBlock*) {
-    Edit::SetVolume(document, samples, Edit::VolumeNumerator(factor));
-  });
+  RunOnRange(frame, *window,
+             [&](TWaveDocument& document, TSampleArray& samples, const MarkedBlock*) {
+               Edit::SetVolume(document, samples, Edit::VolumeNumerator(factor));
+             });
 }
 
 void ToolMaxVolume(TMainFrame& frame)
 {
   if (TWaveWindow* window = ActiveWaveWindow(frame))
-    RunOnRange(frame, *window, [](TWaveDocument&, TSampleArray& samples,
-                                  const MarkedBlock* range) { samples.MaxVolume(range); });
+    RunOnRange(frame, *window, [](TWaveDocument&, TSampleArray& samples, const MarkedBlock* range) {
+      samples.MaxVolume(range);
+    });
 }
 
 void ToolNoiseGate(TMainFrame& frame)
@@ -71,10 +72,10 @@ void ToolNoiseGate(TMainFrame& frame)
   NoiseGateRecord& record = frame.DialogSettings.NoiseGate;
   if (!window || !Run(frame, new TNoiseGateDialog(&frame, record)))
     return;
-  RunOnRange(frame, *window, [&](TWaveDocument& document, TSampleArray& samples,
-                                 const MarkedBlock*) {
-    Edit::NoiseGate(document, samples, static_cast<uint16_t>(DecimalValue(record.Percent)));
-  });
+  RunOnRange(
+      frame, *window, [&](TWaveDocument& document, TSampleArray& samples, const MarkedBlock*) {
+        Edit::NoiseGate(document, samples, static_cast<uint16_t>(DecimalValue(record.Percent)));
+      });
 }
 
 void ToolQuantize(TMainFrame& frame)

@@ -6,8 +6,8 @@
 
 double RealValue(const char* text, int maxChars)
 {
-  const std::string head(text, std::min<size_t>(std::char_traits<char>::length(text),
-                                                static_cast<size_t>(maxChars)));
+  const std::string head(
+      text, std::min<size_t>(std::char_traits<char>::length(text), static_cast<size_t>(maxChars)));
   return std::strtod(head.c_str(), nullptr);
 }
 

@@ -1,0 +1,180 @@
+// Every Effects and Tools command on a document of 64 M samples, once
+// through the editor's frame (the command as the menu sends it; a dialog is
+// answered with OK at once, and the time runs from that OK: the dialog's
+// end, the transform, the window marked modified and redrawn) and once as
+// the core's transform on the same samples, and the ratio of the two
+// times; also how often the wave view painted during each command. Not a
+// test: run it by hand under Wine, see docs/performance.md.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CommandIds.h"
+#include "EditOperations.h"
+#include "FrameTesting.h"
+#include "ResourceIds.h"
+#include "WaveBytes.h"
+#include "WaveWindow.h"
+
+namespace {
+
+constexpr uint32_t kSamples = 64u << 20;
+constexpr int kRounds = 3;
+
+LARGE_INTEGER Now()
+{
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return now;
+}
+
+double Seconds(LARGE_INTEGER start, LARGE_INTEGER end)
+{
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart);
+}
+
+// --- Answering a dialog at once, from inside its own modal loop ---------------
+
+const char* dialogCaption = nullptr;  // the dialog to answer
+LARGE_INTEGER okPressed;              // when it was answered
+UINT_PTR okTimer = 0;
+
+BOOL CALLBACK FindCaption(HWND window, LPARAM found)
+{
+  char text[64] = "";
+  GetWindowText(window, text, sizeof text);
+  if (IsWindowVisible(window) && dialogCaption && std::string(text) == dialogCaption) {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CALLBACK PressOk(HWND, UINT, UINT_PTR, DWORD)
+{
+  HWND dialog = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindCaption, reinterpret_cast<LPARAM>(&dialog));
+  if (!dialog)
+    return;
+  KillTimer(nullptr, okTimer);
+  okPressed = Now();
+  SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+              reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+}
+
+// --- Counting the view's paints ------------------------------------------------
+
+int viewPaints = 0;
+WNDPROC viewProc = nullptr;
+
+LRESULT CALLBACK CountPaints(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  if (message == WM_PAINT)
+    ++viewPaints;
+  return CallWindowProc(viewProc, window, message, wParam, lParam);
+}
+
+// One command: its menu id, its dialog's caption (or none) and the core's
+// transform with the values the dialog's first settings give.
+struct Row {
+  const char* name;
+  int command;
+  const char* caption;
+  std::function<void(TWaveDocument&, TSampleArray&, const MarkedBlock*)> core;
+};
+
+struct CoreDocument {
+  explicit CoreDocument(const std::string& path)
+  {
+    document.Load(path.c_str());
+    samples = std::make_unique<TSampleArray>(*document.GetBuffer(), document.GetSampleStorage());
+  }
+  apptest::TestHost host;
+  TWaveDocument document{host};
+  std::unique_ptr<TSampleArray> samples;
+};
+
+}  // namespace
+
+int main()
+{
+  const std::string path = (std::filesystem::temp_directory_path() / "VNBENCH.WAV").string();
+  vornel::test::WriteBytes(path, vornel::test::MonoWave(vornel::test::Ramp(kSamples + 2)));
+
+  apptest::FrameApp app;
+  auto* frame = new TMainFrame("Vornel", MAKEINTRESOURCE(IDM_NO_FILE), "VNBENCH.INI");
+  app.MainWindow = app.MakeWindow(frame);
+  TWaveWindow* window = frame->OpenWaveWindow(nullptr);
+  if (!app.MainWindow || !window || !window->LoadFile(path.c_str()))
+    return 1;
+  frame->Show(SW_SHOWNORMAL);
+  UpdateWindow(window->HWindow);
+  HWND view = window->GetView()->HWindow;
+  viewProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtr(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountPaints)));
+  CoreDocument core(path);
+
+  using Doc = TWaveDocument;
+  using Samples = TSampleArray;
+  using Range = const MarkedBlock*;
+  const Row rows[] = {
+      {"Reverse", CM_EFFECT_REVERSE, nullptr, [](Doc&, Samples& s, Range r) { s.Reverse(r); }},
+      {"Invert", CM_EFFECT_INVERT, nullptr, [](Doc&, Samples& s, Range r) { s.Invert(r); }},
+      {"Volume Ramp", CM_EFFECT_VOLUME_RAMP, "Volume Ramp",
+       [](Doc&, Samples& s, Range r) { s.VolumeRamp(25, 75, r); }},
+      {"Silence", CM_EFFECT_SILENCE, nullptr,
+       [](Doc& d, Samples& s, Range) { Edit::Silence(d, s); }},
+      {"Echo", CM_EFFECT_ECHO, "Echo", [](Doc&, Samples& s, Range r) { s.Echo(0, 50, 100, r); }},
+      {"Ring Modulate", CM_EFFECT_RING_MODULATE, nullptr,
+       [](Doc&, Samples& s, Range r) { s.RingModulate(r); }},
+      {"Set Volume", CM_TOOL_SET_VOLUME, "Set Volume",
+       [](Doc& d, Samples& s, Range) { Edit::SetVolume(d, s, Edit::VolumeNumerator(1.0f)); }},
+      {"Max Volume", CM_TOOL_MAX_VOLUME, nullptr,
+       [](Doc&, Samples& s, Range r) { s.MaxVolume(r); }},
+      {"Noise Gate", CM_TOOL_NOISE_GATE, "Noise Gate",
+       [](Doc& d, Samples& s, Range) { Edit::NoiseGate(d, s, 5); }},
+      {"Quantize", CM_TOOL_QUANTIZE, "Quantize",
+       [](Doc&, Samples& s, Range r) { s.Quantize(8, r); }},
+      {"Add Samples (1000)", CM_TOOL_ADD_SAMPLES, "Add Samples",
+       [](Doc& d, Samples& s, Range) { Edit::AddSamples(d, s, 1000); }},
+      {"Sampling Rate", CM_TOOL_SAMPLING_RATE, "Set Sampling Rate",
+       [](Doc& d, Samples&, Range) { d.SetSampleRate(11025); }},
+  };
+  std::snprintf(frame->DialogSettings.AddSamples.Count,
+                sizeof frame->DialogSettings.AddSamples.Count, "1000");
+
+  std::printf("64 M samples, best of %d   frame ms   core ms   ratio  paints\n", kRounds);
+  for (const Row& row : rows) {
+    double viaFrame = 1e9, direct = 1e9;
+    int paints = 0;
+    for (int round = 0; round < kRounds; ++round) {
+      dialogCaption = row.caption;
+      viewPaints = 0;
+      LARGE_INTEGER start = Now();
+      if (row.caption)
+        okTimer = SetTimer(nullptr, 0, 1, PressOk);
+      SendMessage(frame->HWindow, WM_COMMAND, MAKEWPARAM(row.command, 0), 0);
+      const LARGE_INTEGER end = Now();
+      if (row.caption)
+        start = okPressed;
+      viaFrame = std::min(viaFrame, Seconds(start, end));
+      paints = std::max(paints, viewPaints);
+
+      const LARGE_INTEGER coreStart = Now();
+      row.core(core.document, *core.samples, Edit::EffectRange(core.document));
+      direct = std::min(direct, Seconds(coreStart, Now()));
+    }
+    std::printf("%-24s %9.1f %9.1f %7.2f %7d\n", row.name, viaFrame * 1e3, direct * 1e3,
+                viaFrame / direct, paints);
+  }
+  SetWindowLongPtr(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(viewProc));
+  std::filesystem::remove(path);
+  return 0;
+}
