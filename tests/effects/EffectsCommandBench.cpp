@@ -24,7 +24,7 @@
 namespace {
 
 constexpr uint32_t kSamples = 64u << 20;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 LARGE_INTEGER Now()
 {
@@ -43,8 +43,9 @@ double Seconds(LARGE_INTEGER start, LARGE_INTEGER end)
 // --- Answering a dialog at once, from inside its own modal loop ---------------
 
 const char* dialogCaption = nullptr;  // the dialog to answer
-LARGE_INTEGER okPressed;              // when it was answered
-UINT_PTR okTimer = 0;
+WORD dialogAnswer = IDOK;             // the button that answers it
+LARGE_INTEGER answered;               // when it was answered
+UINT_PTR answerTimer = 0;
 
 BOOL CALLBACK FindCaption(HWND window, LPARAM found)
 {
@@ -57,16 +58,30 @@ BOOL CALLBACK FindCaption(HWND window, LPARAM found)
   return TRUE;
 }
 
-void CALLBACK PressOk(HWND, UINT, UINT_PTR, DWORD)
+void CALLBACK Answer(HWND, UINT, UINT_PTR, DWORD)
 {
   HWND dialog = nullptr;
   EnumThreadWindows(GetCurrentThreadId(), FindCaption, reinterpret_cast<LPARAM>(&dialog));
   if (!dialog)
     return;
-  KillTimer(nullptr, okTimer);
-  okPressed = Now();
-  SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-              reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+  KillTimer(nullptr, answerTimer);
+  answered = Now();
+  SendMessage(dialog, WM_COMMAND, MAKEWPARAM(dialogAnswer, BN_CLICKED),
+              reinterpret_cast<LPARAM>(GetDlgItem(dialog, dialogAnswer)));
+}
+
+// The command as the menu sends it; a dialog is answered with `answer` and
+// the time runs from there.
+double RunCommand(HWND frame, int command, const char* caption, WORD answer)
+{
+  dialogCaption = caption;
+  dialogAnswer = answer;
+  LARGE_INTEGER start = Now();
+  if (caption)
+    answerTimer = SetTimer(nullptr, 0, 1, Answer);
+  SendMessage(frame, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+  const LARGE_INTEGER end = Now();
+  return Seconds(caption ? answered : start, end);
 }
 
 // --- Counting the view's paints ------------------------------------------------
@@ -115,8 +130,17 @@ int main()
   if (!app.MainWindow || !window || !window->LoadFile(path.c_str()))
     return 1;
   frame->Show(SW_SHOWNORMAL);
+  // A view of a usual size, so that each command's redraw is timed too.
+  MoveWindow(frame->HWindow, 0, 0, 800, 600, TRUE);
+  MoveWindow(window->HWindow, 0, 0, 700, 400, TRUE);
+  // The frame lays its windows out as their messages come.
+  MSG msg;
+  while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
   UpdateWindow(window->HWindow);
   HWND view = window->GetView()->HWindow;
+  RECT area;
+  GetClientRect(view, &area);
+  std::printf("wave view %ld x %ld pixels\n", area.right, area.bottom);
   viewProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtr(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountPaints)));
   CoreDocument core(path);
@@ -129,19 +153,19 @@ int main()
       {"Invert", CM_EFFECT_INVERT, nullptr, [](Doc&, Samples& s, Range r) { s.Invert(r); }},
       {"Volume Ramp", CM_EFFECT_VOLUME_RAMP, "Volume Ramp",
        [](Doc&, Samples& s, Range r) { s.VolumeRamp(25, 75, r); }},
-      {"Silence", CM_EFFECT_SILENCE, nullptr,
-       [](Doc& d, Samples& s, Range) { Edit::Silence(d, s); }},
       {"Echo", CM_EFFECT_ECHO, "Echo", [](Doc&, Samples& s, Range r) { s.Echo(0, 50, 100, r); }},
       {"Ring Modulate", CM_EFFECT_RING_MODULATE, nullptr,
        [](Doc&, Samples& s, Range r) { s.RingModulate(r); }},
       {"Set Volume", CM_TOOL_SET_VOLUME, "Set Volume",
-       [](Doc& d, Samples& s, Range) { Edit::SetVolume(d, s, Edit::VolumeNumerator(1.0f)); }},
+       [](Doc& d, Samples& s, Range) { Edit::SetVolume(d, s, Edit::VolumeNumerator(0.7f)); }},
       {"Max Volume", CM_TOOL_MAX_VOLUME, nullptr,
        [](Doc&, Samples& s, Range r) { s.MaxVolume(r); }},
       {"Noise Gate", CM_TOOL_NOISE_GATE, "Noise Gate",
        [](Doc& d, Samples& s, Range) { Edit::NoiseGate(d, s, 5); }},
       {"Quantize", CM_TOOL_QUANTIZE, "Quantize",
        [](Doc&, Samples& s, Range r) { s.Quantize(8, r); }},
+      {"Silence", CM_EFFECT_SILENCE, nullptr,
+       [](Doc& d, Samples& s, Range) { Edit::Silence(d, s); }},
       {"Add Samples (1000)", CM_TOOL_ADD_SAMPLES, "Add Samples",
        [](Doc& d, Samples& s, Range) { Edit::AddSamples(d, s, 1000); }},
       {"Sampling Rate", CM_TOOL_SAMPLING_RATE, "Set Sampling Rate",
@@ -150,29 +174,28 @@ int main()
   std::snprintf(frame->DialogSettings.AddSamples.Count,
                 sizeof frame->DialogSettings.AddSamples.Count, "1000");
 
-  std::printf("64 M samples, best of %d   frame ms   core ms   ratio  paints\n", kRounds);
+  // A dialog's own end (its window going, the frame repainted under it) is
+  // the same with OK and with Cancel; the time of a Cancel is taken off.
+  std::printf("64 M samples, best of %d   frame ms   core ms   ratio  paints  dialog end ms\n",
+              kRounds);
   for (const Row& row : rows) {
-    double viaFrame = 1e9, direct = 1e9;
+    double viaFrame = 1e9, direct = 1e9, dialogEnd = row.caption ? 1e9 : 0;
     int paints = 0;
     for (int round = 0; round < kRounds; ++round) {
-      dialogCaption = row.caption;
+      if (row.caption)
+        dialogEnd =
+            std::min(dialogEnd, RunCommand(frame->HWindow, row.command, row.caption, IDCANCEL));
       viewPaints = 0;
-      LARGE_INTEGER start = Now();
-      if (row.caption)
-        okTimer = SetTimer(nullptr, 0, 1, PressOk);
-      SendMessage(frame->HWindow, WM_COMMAND, MAKEWPARAM(row.command, 0), 0);
-      const LARGE_INTEGER end = Now();
-      if (row.caption)
-        start = okPressed;
-      viaFrame = std::min(viaFrame, Seconds(start, end));
+      viaFrame = std::min(viaFrame, RunCommand(frame->HWindow, row.command, row.caption, IDOK));
       paints = std::max(paints, viewPaints);
 
       const LARGE_INTEGER coreStart = Now();
       row.core(core.document, *core.samples, Edit::EffectRange(core.document));
       direct = std::min(direct, Seconds(coreStart, Now()));
     }
-    std::printf("%-24s %9.1f %9.1f %7.2f %7d\n", row.name, viaFrame * 1e3, direct * 1e3,
-                viaFrame / direct, paints);
+    viaFrame -= dialogEnd;
+    std::printf("%-24s %9.1f %9.1f %7.2f %7d %10.1f\n", row.name, viaFrame * 1e3, direct * 1e3,
+                viaFrame / direct, paints, dialogEnd * 1e3);
   }
   SetWindowLongPtr(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(viewProc));
   std::filesystem::remove(path);
