@@ -8,17 +8,15 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "CommandIds.h"
 #include "EditOperations.h"
-#include "FrameTesting.h"
+#include "BenchFrame.h"
 #include "ResourceIds.h"
-#include "WaveBytes.h"
 #include "WaveWindow.h"
 
 namespace {
@@ -105,35 +103,20 @@ struct Row {
   std::function<void(TWaveDocument&, TSampleArray&, const MarkedBlock*)> core;
 };
 
-struct CoreDocument {
-  explicit CoreDocument(const std::string& path)
-  {
-    document.Load(path.c_str());
-    samples = std::make_unique<TSampleArray>(*document.GetBuffer(), document.GetSampleStorage());
-  }
-  apptest::TestHost host;
-  TWaveDocument document{host};
-  std::unique_ptr<TSampleArray> samples;
-};
-
 }  // namespace
 
 int main()
 {
-  const std::string path = (std::filesystem::temp_directory_path() / "VNBENCH.WAV").string();
-  vornel::test::WriteBytes(path, vornel::test::MonoWave(vornel::test::Ramp(kSamples + 2)));
-
   apptest::FrameApp app;
-  auto* frame = new TMainFrame("Vornel", MAKEINTRESOURCE(IDM_NO_FILE), "VNBENCH.INI");
-  app.MainWindow = app.MakeWindow(frame);
-  TWaveWindow* window = frame->OpenWaveWindow(nullptr);
-  if (!app.MainWindow || !window || !window->LoadFile(path.c_str()))
+  benchtest::BenchFrame bench(app, kSamples);
+  if (!bench.window)
     return 1;
-  frame->Show(SW_SHOWNORMAL);
-  // A view of a usual size, so that each command's redraw is timed too.
+  TMainFrame* frame = bench.frame;
+  TWaveWindow* window = bench.window;
+  // A view of a usual size, so that each command's redraw is timed too; the
+  // frame lays its windows out as their messages come.
   MoveWindow(frame->HWindow, 0, 0, 800, 600, TRUE);
   MoveWindow(window->HWindow, 0, 0, 700, 400, TRUE);
-  // The frame lays its windows out as their messages come.
   MSG msg;
   while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
   UpdateWindow(window->HWindow);
@@ -143,7 +126,7 @@ int main()
   std::printf("wave view %ld x %ld pixels\n", area.right, area.bottom);
   viewProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtr(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountPaints)));
-  CoreDocument core(path);
+  benchtest::CoreDocument core(bench.path);
 
   using Doc = TWaveDocument;
   using Samples = TSampleArray;
@@ -176,8 +159,9 @@ int main()
 
   // A dialog's own end (its window going, the frame repainted under it) is
   // the same with OK and with Cancel; the time of a Cancel is taken off.
-  std::printf("64 M samples, best of %d   frame ms   core ms   ratio  paints  dialog end ms\n",
-              kRounds);
+  std::printf(
+      "64 M samples, best of %d   frame ms   core ms   ratio  paints  dialog end ms  same\n",
+      kRounds);
   for (const Row& row : rows) {
     double viaFrame = 1e9, direct = 1e9, dialogEnd = row.caption ? 1e9 : 0;
     int paints = 0;
@@ -194,10 +178,14 @@ int main()
       direct = std::min(direct, Seconds(coreStart, Now()));
     }
     viaFrame -= dialogEnd;
-    std::printf("%-24s %9.1f %9.1f %7.2f %7d %10.1f\n", row.name, viaFrame * 1e3, direct * 1e3,
-                viaFrame / direct, paints, dialogEnd * 1e3);
+    const WaveBuffer& framed = *window->GetDocument()->GetBuffer();
+    const WaveBuffer& alone = *core.document.GetBuffer();
+    const bool same =
+        framed.SampleCount == alone.SampleCount &&
+        std::memcmp(framed.Header->lpData, alone.Header->lpData, framed.SampleCount) == 0;
+    std::printf("%-24s %9.1f %9.1f %7.2f %7d %10.1f  %s\n", row.name, viaFrame * 1e3, direct * 1e3,
+                viaFrame / direct, paints, dialogEnd * 1e3, same ? "yes" : "NO");
   }
   SetWindowLongPtr(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(viewProc));
-  std::filesystem::remove(path);
   return 0;
 }

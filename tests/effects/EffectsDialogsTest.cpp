@@ -6,6 +6,8 @@
 // there as pictures.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CommandIds.h"
 #include "DialogUser.h"
 #include "EffectsTesting.h"
@@ -124,71 +126,77 @@ struct StepCase {
   int position;       // the dial then
 };
 
-TEST_F(EffectsDialogsTest, SetVolumeKeepsItsFieldAndDialInStep)
+// The field's text and the dial's position, as "text at position".
+std::string Level(HWND dialog)
 {
-  const StepCase cases[] = {
-      {"15", 0, "1.5", 85}, {"0.5", 0, "0.5", 95}, {"", 75, "2.5", 75},
-      {"", 0, "10", 0},     {"", 90, "1", 90},     {"", 100, "0", 100},
-  };
+  return ItemText(dialog, IDC_LEVEL_TEXT) + " at " +
+         std::to_string(DialPosition(dialog, IDC_LEVEL_DIAL));
+}
+
+class LevelDialogTest : public EffectsDialogsTest {
+ protected:
+  // Opens the dialog of `command`, saves its picture as `shot` and takes it
+  // through the cases; `last` then ends it. It must show `first` at the
+  // start and each case's text and position after the case.
+  void ExpectSteps(int command, const char* caption, const char* shot,
+                   const std::vector<StepCase>& cases, const char* first,
+                   const std::function<void(HWND)>& last)
+  {
+    std::vector<std::string> rows;
+    ASSERT_TRUE(WithDialog(command, caption, [&](HWND dialog) {
+      rows.push_back(Level(dialog));
+      SaveWindowShot(dialog, shot);
+      for (const StepCase& c : cases) {
+        if (c.typed[0])
+          TypeInto(dialog, IDC_LEVEL_TEXT, c.typed);
+        else
+          Turn(dialog, IDC_LEVEL_DIAL, c.turn);
+        rows.push_back(Level(dialog));
+      }
+      last(dialog);
+    }));
+    std::vector<std::string> expected = {first};
+    for (const StepCase& c : cases)
+      expected.push_back(std::string(c.text) + " at " + std::to_string(c.position));
+    EXPECT_EQ(rows, expected) << caption;
+  }
+};
+
+TEST_F(LevelDialogTest, SetVolumeKeepsItsFieldAndDialInStep)
+{
   ASSERT_NE(OpenRamp(100), nullptr);
-  std::vector<std::string> rows;
-  ASSERT_TRUE(WithDialog(CM_TOOL_SET_VOLUME, "Set Volume", [&](HWND dialog) {
-    rows.push_back(ItemText(dialog, IDC_LEVEL_TEXT) + " at " +
-                   std::to_string(DialPosition(dialog, IDC_LEVEL_DIAL)));
-    SaveWindowShot(dialog, "dialog-112");
-    for (const StepCase& c : cases) {
-      if (c.typed[0])
-        TypeInto(dialog, IDC_LEVEL_TEXT, c.typed);
-      else
-        Turn(dialog, IDC_LEVEL_DIAL, c.turn);
-      rows.push_back(ItemText(dialog, IDC_LEVEL_TEXT) + " at " +
-                     std::to_string(DialPosition(dialog, IDC_LEVEL_DIAL)));
-    }
-    TypeInto(dialog, IDC_LEVEL_TEXT, "2");
-    PressDialogButton(dialog, IDOK);
-  }));
-  std::vector<std::string> expected = {"1.00 at 90"};
-  for (const StepCase& c : cases)
-    expected.push_back(std::string(c.text) + " at " + std::to_string(c.position));
-  EXPECT_EQ(rows, expected);
+  ExpectSteps(CM_TOOL_SET_VOLUME, "Set Volume", "dialog-112",
+              {{"15", 0, "1.5", 85},
+               {"0.5", 0, "0.5", 95},
+               {"", 75, "2.5", 75},
+               {"", 0, "10", 0},
+               {"", 90, "1", 90},
+               {"", 100, "0", 100}},
+              "1.00 at 90", [](HWND dialog) {
+                TypeInto(dialog, IDC_LEVEL_TEXT, "2");
+                PressDialogButton(dialog, IDOK);
+              });
 
   // The text of the last OK comes back. The dial is set to 90, and then
   // follows the field once the field has the focus and notifies.
   std::string reopened;
   ASSERT_TRUE(WithDialog(CM_TOOL_SET_VOLUME, "Set Volume", [&](HWND dialog) {
-    reopened = ItemText(dialog, IDC_LEVEL_TEXT) + " at " +
-               std::to_string(DialPosition(dialog, IDC_LEVEL_DIAL));
+    reopened = Level(dialog);
     PressDialogButton(dialog, IDCANCEL);
   }));
   EXPECT_EQ(reopened, "2 at 80");
 }
 
-TEST_F(EffectsDialogsTest, NoiseGateKeepsItsFieldAndDialInStep)
+TEST_F(LevelDialogTest, NoiseGateKeepsItsFieldAndDialInStep)
 {
-  const StepCase cases[] = {
-      {"20", 0, "20", 80}, {"150", 0, "15", 85}, {"", 70, "30", 70},
-      {"", 0, "100", 0},   {"", 100, "0", 100},
-  };
   ASSERT_NE(OpenRamp(100), nullptr);
-  std::vector<std::string> rows;
-  ASSERT_TRUE(WithDialog(CM_TOOL_NOISE_GATE, "Noise Gate", [&](HWND dialog) {
-    rows.push_back(ItemText(dialog, IDC_LEVEL_TEXT) + " at " +
-                   std::to_string(DialPosition(dialog, IDC_LEVEL_DIAL)));
-    SaveWindowShot(dialog, "dialog-113");
-    for (const StepCase& c : cases) {
-      if (c.typed[0])
-        TypeInto(dialog, IDC_LEVEL_TEXT, c.typed);
-      else
-        Turn(dialog, IDC_LEVEL_DIAL, c.turn);
-      rows.push_back(ItemText(dialog, IDC_LEVEL_TEXT) + " at " +
-                     std::to_string(DialPosition(dialog, IDC_LEVEL_DIAL)));
-    }
-    PressDialogButton(dialog, IDCANCEL);
-  }));
-  std::vector<std::string> expected = {"5.0 at 95"};
-  for (const StepCase& c : cases)
-    expected.push_back(std::string(c.text) + " at " + std::to_string(c.position));
-  EXPECT_EQ(rows, expected);
+  ExpectSteps(CM_TOOL_NOISE_GATE, "Noise Gate", "dialog-113",
+              {{"20", 0, "20", 80},
+               {"150", 0, "15", 85},
+               {"", 70, "30", 70},
+               {"", 0, "100", 0},
+               {"", 100, "0", 100}},
+              "5.0 at 95", [](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
 }
 
 // The dialogs without behaviour of their own, looked at and kept.
