@@ -14,6 +14,7 @@
 #include "EffectsTesting.h"
 #include "ResourceIds.h"
 #include "Transforms.h"
+#include "WaveDevice.h"
 #include "Zeltcc.h"
 
 namespace {
@@ -184,6 +185,21 @@ TEST_F(EffectsCommandsTest, EchoWithItsFirstSettingsMixesWithTheSample1102Later)
   core.samples->Echo(0, 50, 100, nullptr);
   EXPECT_TRUE(SamplesOf(window) == core.Samples());
   EXPECT_FALSE(SamplesOf(window) == CoreDocument(folder.File("RAMP.WAV")).Samples());
+}
+
+// Only Add Samples looks at the wave device; the others change the samples
+// in place while they play, without a message.
+TEST_F(EffectsCommandsTest, EffectsRunWhileSoundPlays)
+{
+  TWaveWindow* window = OpenRamp(1000);
+  ASSERT_NE(window, nullptr);
+  const std::string original = SamplesOf(window);
+  ASSERT_EQ(window->GetDocument()->Play(), kPlayStarted);
+  EXPECT_TRUE(CommandAnswering(CM_EFFECT_INVERT, IDOK, 300).empty());
+  EXPECT_TRUE(CommandAnswering(CM_TOOL_MAX_VOLUME, IDOK, 300).empty());
+  EXPECT_FALSE(SamplesOf(window) == original);
+  EXPECT_TRUE(window->IsModified());
+  Command(CM_WAVE_STOP);
 }
 
 }  // namespace
