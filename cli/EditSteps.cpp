@@ -29,9 +29,6 @@ EditResult ApplyEffect(TWaveDocument& doc, TSampleArray& samples, const Step& st
     case StepKind::Invert:
       samples.Invert(range);
       break;
-    case StepKind::Silence:
-      samples.ScaleVolume(0, 1, range);
-      break;
     case StepKind::RingMod:
       samples.RingModulate(range);
       break;
@@ -68,6 +65,8 @@ EditResult Apply(TWaveDocument& doc, TSampleArray& samples, SampleClipboard& cli
       return Edit::SelectAll(doc);
     case StepKind::Volume:
       return Edit::SetVolume(doc, samples, static_cast<uint16_t>(step.first));
+    case StepKind::Silence:
+      return Edit::Silence(doc, samples);
     case StepKind::Gate:
       return Edit::NoiseGate(doc, samples, static_cast<uint16_t>(step.first));
     case StepKind::Rate:

@@ -62,6 +62,34 @@
 #define IDC_MIX_AMOUNT 102
 #define IDC_MIX_PERCENT 108
 
+// Set Sampling Rate dialog: the rate and the two limits it may take.
+#define IDC_SAMPLE_RATE 101
+#define IDC_RATE_MIN 102
+#define IDC_RATE_MAX 103
+
+// Set Volume and Noise Gate dialogs: the dial and the number kept in step
+// with it (the factor, the percentage).
+#define IDC_LEVEL_DIAL 101
+#define IDC_LEVEL_TEXT 102
+
+// Echo dialog: the amount's dial and field, the delay, the feedback.
+#define IDC_ECHO_DIAL 102
+#define IDC_ECHO_AMOUNT 103
+#define IDC_ECHO_DELAY 105
+#define IDC_ECHO_FEEDBACK 107
+
+// Quantize dialog: the bits of resolution.
+#define IDC_QUANTIZE_BITS 102
+
+// Volume Ramp dialog: the start and end bars and the fields that show them.
+#define IDC_RAMP_START_BAR 101
+#define IDC_RAMP_END_BAR 102
+#define IDC_RAMP_START 104
+#define IDC_RAMP_END 105
+
+// Add Samples dialog: how many.
+#define IDC_ADD_COUNT 102
+
 // Save changes dialog: the picture button that shows IDB_SAVE_QUESTION.
 // Its answers are the buttons IDYES, IDNO and IDCANCEL.
 #define IDC_SAVE_PICTURE 504

@@ -195,6 +195,12 @@ EditResult NoiseGate(TWaveDocument& doc, TSampleArray& samples, uint16_t percent
   return EditResult::Done;
 }
 
+EditResult Silence(TWaveDocument& doc, TSampleArray& samples)
+{
+  samples.ScaleVolume(0, 1, EffectRange(doc));
+  return EditResult::Done;
+}
+
 EditResult CheckBlock(int64_t left, int64_t right, int64_t total)
 {
   if (left < 0 || left > total)

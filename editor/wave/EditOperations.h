@@ -111,6 +111,10 @@ uint16_t VolumeNumerator(float factor);
 EditResult SetVolume(TWaveDocument& doc, TSampleArray& samples, uint16_t numerator);
 EditResult NoiseGate(TWaveDocument& doc, TSampleArray& samples, uint16_t percent);
 
+// Silence on the effect range: every sample of it becomes 128, the last
+// position of the range included (without a block, 0 to N).
+EditResult Silence(TWaveDocument& doc, TSampleArray& samples);
+
 // The checks of Set Marked Block's OK, in their order: Left, then Right,
 // each from 0 to `total` (N), then Left unequal to Right. Left above Right
 // passes; the document orders them. Done when all pass.

@@ -321,23 +321,7 @@ TEST_F(FrameWindowTest, WindowCommandsArrangeTheWaveWindows)
 TEST_F(FrameWindowTest, CommandsOfFeaturesNotYetThereDoNothing)
 {
   const int commands[] = {
-      CM_FILE_SAVE,
-      CM_FILE_SAVE_AS,
-      CM_EFFECT_REVERSE,
-      CM_EFFECT_INVERT,
-      CM_EFFECT_VOLUME_RAMP,
-      CM_EFFECT_SILENCE,
-      CM_EFFECT_ECHO,
-      CM_EFFECT_RING_MODULATE,
-      CM_TOOL_SAMPLING_RATE,
-      CM_TOOL_SET_VOLUME,
-      CM_TOOL_MAX_VOLUME,
-      CM_TOOL_NOISE_GATE,
-      CM_TOOL_QUANTIZE,
-      CM_TOOL_ADD_SAMPLES,
-      CM_HELP_INDEX,
-      CM_HELP_USING,
-      CM_HELP_ABOUT,
+      CM_FILE_SAVE, CM_FILE_SAVE_AS, CM_HELP_INDEX, CM_HELP_USING, CM_HELP_ABOUT,
   };
   ASSERT_NE(MakeFrame(), nullptr);
   for (int command : commands) Command(command);

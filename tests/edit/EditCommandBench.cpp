@@ -7,15 +7,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "CommandIds.h"
 #include "EditOperations.h"
-#include "FrameTesting.h"
+#include "BenchFrame.h"
 #include "ResourceIds.h"
-#include "WaveBytes.h"
 #include "WaveWindow.h"
 
 namespace {
@@ -64,24 +62,21 @@ struct FrameSubject : Subject {
 };
 
 struct CoreSubject : Subject {
-  explicit CoreSubject(const std::string& path)
+  explicit CoreSubject(const std::string& path) : core(path) {}
+  void Mark(uint32_t left, uint32_t right) override
   {
-    document.Load(path.c_str());
-    samples = std::make_unique<TSampleArray>(*document.GetBuffer(), document.GetSampleStorage());
+    core.document.SetMarkedBlock({left, right, 1});
   }
-  void Mark(uint32_t left, uint32_t right) override { document.SetMarkedBlock({left, right, 1}); }
   void Run(int command) override
   {
     if (command == CM_EDIT_CUT)
-      Edit::Cut(document, *samples, clipboard);
+      Edit::Cut(core.document, *core.samples, clipboard);
     else if (command == CM_EDIT_PASTE)
-      Edit::Paste(document, *samples, clipboard);
+      Edit::Paste(core.document, *core.samples, clipboard);
     else
-      Edit::RepeatMarkedBlock(document, *samples);
+      Edit::RepeatMarkedBlock(core.document, *core.samples);
   }
-  apptest::TestHost host;
-  TWaveDocument document{host};
-  std::unique_ptr<TSampleArray> samples;
+  benchtest::CoreDocument core;
   SampleClipboard clipboard;
 };
 
@@ -111,23 +106,15 @@ Times Measure(Subject& subject)
 
 int main()
 {
-  const std::string path = (std::filesystem::temp_directory_path() / "VNBENCH.WAV").string();
-  vornel::test::WriteBytes(path, vornel::test::MonoWave(vornel::test::Ramp(kSamples + 2)));
-
   apptest::FrameApp app;
-  auto* frame = new TMainFrame("Vornel", MAKEINTRESOURCE(IDM_NO_FILE), "VNBENCH.INI");
-  app.MainWindow = app.MakeWindow(frame);
-  TWaveWindow* window = frame->OpenWaveWindow(nullptr);
-  if (!app.MainWindow || !window || !window->LoadFile(path.c_str()))
+  benchtest::BenchFrame bench(app, kSamples);
+  if (!bench.window)
     return 1;
-  frame->Show(SW_SHOWNORMAL);
-  UpdateWindow(window->HWindow);
 
-  FrameSubject framed(*frame, *window);
+  FrameSubject framed(*bench.frame, *bench.window);
   const Times viaFrame = Measure(framed);
-  CoreSubject core(path);
+  CoreSubject core(bench.path);
   const Times direct = Measure(core);
-  std::filesystem::remove(path);
 
   std::printf("64 M samples, best of %d      frame ms   core ms   ratio\n", kRounds);
   const auto row = [](const char* name, double a, double b) {

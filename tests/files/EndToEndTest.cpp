@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "CommandIds.h"
@@ -153,6 +154,18 @@ bool WaitUntilGone(HWND window)
   return PumpUntil([&] { return !IsWindow(window); });
 }
 
+// Types the block into Set Marked Block and presses OK.
+void MarkBlock(Editor& editor, const char* left, const char* right)
+{
+  editor.Command(CM_EDIT_SET_BLOCK);
+  HWND dialog = WaitForDialog("Set Marked Block", 10000, editor.Process().ProcessId());
+  ASSERT_NE(dialog, nullptr);
+  TypeInto(GetDlgItem(dialog, IDC_BLOCK_LEFT), left);
+  TypeInto(GetDlgItem(dialog, IDC_BLOCK_RIGHT), right);
+  ASSERT_TRUE(PressDialogButton(dialog, IDOK));
+  ASSERT_TRUE(WaitUntilGone(dialog));
+}
+
 // A document read by the editor's own code, to compare with what the
 // editor shows and writes.
 struct ReadBack {
@@ -275,13 +288,7 @@ TEST(EndToEndTest, EditCommandsGiveTheToolsSamples)
   ASSERT_NE(editor.WaitForWaveWindow("SOXTONE.WAV"), nullptr);
 
   const auto markBlock = [&](const char* left, const char* right) {
-    editor.Command(CM_EDIT_SET_BLOCK);
-    HWND dialog = WaitForDialog("Set Marked Block", 10000, process);
-    ASSERT_NE(dialog, nullptr);
-    TypeInto(GetDlgItem(dialog, IDC_BLOCK_LEFT), left);
-    TypeInto(GetDlgItem(dialog, IDC_BLOCK_RIGHT), right);
-    ASSERT_TRUE(PressDialogButton(dialog, IDOK));
-    ASSERT_TRUE(WaitUntilGone(dialog));
+    MarkBlock(editor, left, right);
   };
 
   markBlock("1000", "7000");
@@ -321,6 +328,159 @@ TEST(EndToEndTest, EditCommandsGiveTheToolsSamples)
   ASSERT_TRUE(tool.loaded);
   EXPECT_LT(saved.document.GetBuffer()->SampleCount, 8820u) << "cropped";
   EXPECT_TRUE(saved.Samples() == tool.Samples()) << "the editor's samples differ from the tool's";
+}
+
+// Fills the dialog that `command` shows with `fill` and presses OK.
+void WithDialog(Editor& editor, int command, const char* caption,
+                const std::function<void(HWND)>& fill)
+{
+  editor.Command(command);
+  HWND dialog = WaitForDialog(caption, 10000, editor.Process().ProcessId());
+  ASSERT_NE(dialog, nullptr) << caption;
+  fill(dialog);
+  ASSERT_TRUE(PressDialogButton(dialog, IDOK)) << caption;
+  ASSERT_TRUE(WaitUntilGone(dialog)) << caption;
+}
+
+// Types `text` into the field `id` of the dialog `command` shows, then OK.
+void TypeInDialog(Editor& editor, int command, const char* caption, int id, const char* text)
+{
+  WithDialog(editor, command, caption,
+             [&](HWND dialog) { TypeInto(GetDlgItem(dialog, id), text); });
+}
+
+// Clicks the Echo dial's minus button with the mouse: the dial falls by
+// one step and the amount shown rises (from the opening amount, by two
+// percent, as the dial starts one percent higher than the text).
+void TurnEchoDialDown(HWND dialog)
+{
+  HWND dial = GetDlgItem(dialog, IDC_ECHO_DIAL);
+  HWND amount = GetDlgItem(dialog, IDC_ECHO_AMOUNT);
+  const std::string before = TextOf(amount);
+  PostMessage(dial, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(48, 48));
+  PostMessage(dial, WM_LBUTTONUP, 0, MAKELPARAM(48, 48));
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(amount) != before; }));
+}
+
+void ClickCheckBox(HWND dialog, int id)
+{
+  SendMessage(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+// Saves and reads back the file; its samples and rate must be the tool's.
+void ExpectSavedAsTool(Editor& editor, const std::string& saved, const std::string& tool)
+{
+  editor.Command(CM_FILE_SAVE);
+  ReadBack expected(tool);
+  ASSERT_TRUE(expected.loaded) << tool;
+  ASSERT_TRUE(PumpUntil([&] {
+    ReadBack now(saved);
+    return now.loaded && now.Samples() == expected.Samples();
+  })) << "the editor's samples differ from the tool's in "
+      << saved;
+  ReadBack now(saved);
+  EXPECT_EQ(now.document.GetSampleRate(), expected.document.GetSampleRate()) << saved;
+}
+
+// Open WAV files made by sox and run every Effects and Tools command on
+// them through the menus and the dialogs (typing into the fields, turning
+// the Echo dial with the mouse, moving a Volume Ramp bar), first without a
+// marked block, then on blocks typed into Set Marked Block, and Silence on
+// the whole file last; save after each run. The saved samples and rates are
+// those the command-line tool makes of the same files with the same steps.
+TEST(EndToEndTest, EffectsAndToolsGiveTheToolsSamples)
+{
+  vornel::test::TempDir folder;
+  const std::string whole = folder.File("WHOLE.WAV");
+  const std::string blocks = folder.File("BLOCKS.WAV");
+  ASSERT_TRUE(std::filesystem::copy_file(SoxTone(), whole));
+  ASSERT_TRUE(std::filesystem::copy_file(SoxTone(), blocks));
+  const std::string wholeSteps =
+      " reverse invert ramp 25 75 echo-feedback 52 30 volume 0.7 maxvol gate 3 quantize 6"
+      " rate 22050 add 100 ringmod";
+  const std::string blockSteps =
+      " --block 100 2000 reverse --block 1500 4000 invert --block 2000 6000 ramp 100 75"
+      " --block 3000 8000 echo 54 30 --block 500 1500 silence --block 6000 7000 ringmod"
+      " --block 0 3000 volume 1.5 --block 4000 5000 maxvol --block 2000 4000 gate 10"
+      " --block 100 200 quantize 4 rate 8000 --block 1000 1200 add 50";
+  const auto tool = [&](const std::string& in, const char* out, const std::string& steps) {
+    const std::string path = folder.File(out);
+    EXPECT_TRUE(RunVnwave("edit \"" + in + "\" \"" + path + "\"" + steps)) << steps;
+    return path;
+  };
+  const std::string wholeExpected = tool(whole, "WHOLE_T.WAV", wholeSteps);
+  const std::string blocksExpected = tool(blocks, "BLOCKS_T.WAV", blockSteps);
+  const std::string silentExpected = tool(blocks, "SILENT_T.WAV", blockSteps + " clear silence");
+
+  SettingsFileGuard settings;
+  Editor editor(settings, folder.File(""));
+  ASSERT_NE(editor.frame, nullptr);
+
+  ASSERT_TRUE(editor.ChooseFile(CM_FILE_OPEN, "Open", "WHOLE.WAV"));
+  ASSERT_NE(editor.WaitForWaveWindow("WHOLE.WAV"), nullptr);
+  editor.Command(CM_EFFECT_REVERSE);
+  editor.Command(CM_EFFECT_INVERT);
+  WithDialog(editor, CM_EFFECT_VOLUME_RAMP, "Volume Ramp", [](HWND) {});
+  WithDialog(editor, CM_EFFECT_ECHO, "Echo", [](HWND dialog) {
+    TurnEchoDialDown(dialog);
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_ECHO_AMOUNT)), "52%");
+    TypeInto(GetDlgItem(dialog, IDC_ECHO_DELAY), "30");
+    ClickCheckBox(dialog, IDC_ECHO_FEEDBACK);
+  });
+  TypeInDialog(editor, CM_TOOL_SET_VOLUME, "Set Volume", IDC_LEVEL_TEXT, "0.7");
+  editor.Command(CM_TOOL_MAX_VOLUME);
+  TypeInDialog(editor, CM_TOOL_NOISE_GATE, "Noise Gate", IDC_LEVEL_TEXT, "3");
+  TypeInDialog(editor, CM_TOOL_QUANTIZE, "Quantize", IDC_QUANTIZE_BITS, "6");
+  TypeInDialog(editor, CM_TOOL_SAMPLING_RATE, "Set Sampling Rate", IDC_SAMPLE_RATE, "22050");
+  TypeInDialog(editor, CM_TOOL_ADD_SAMPLES, "Add Samples", IDC_ADD_COUNT, "100");
+  editor.Command(CM_EFFECT_RING_MODULATE);
+  ExpectSavedAsTool(editor, whole, wholeExpected);
+
+  ASSERT_TRUE(editor.ChooseFile(CM_FILE_OPEN, "Open", "BLOCKS.WAV"));
+  ASSERT_NE(editor.WaitForWaveWindow("BLOCKS.WAV"), nullptr);
+  MarkBlock(editor, "100", "2000");
+  editor.Command(CM_EFFECT_REVERSE);
+  MarkBlock(editor, "1500", "4000");
+  editor.Command(CM_EFFECT_INVERT);
+  MarkBlock(editor, "2000", "6000");
+  WithDialog(editor, CM_EFFECT_VOLUME_RAMP, "Volume Ramp", [](HWND dialog) {
+    HWND bar = GetDlgItem(dialog, IDC_RAMP_START_BAR);
+    SendMessage(dialog, WM_VSCROLL, MAKEWPARAM(SB_TOP, 0), reinterpret_cast<LPARAM>(bar));
+    SendMessage(dialog, WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_RAMP_START)), "100%");
+  });
+  MarkBlock(editor, "3000", "8000");
+  WithDialog(editor, CM_EFFECT_ECHO, "Echo", [](HWND dialog) {
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_ECHO_DELAY)), "30") << "kept from the last OK";
+    TurnEchoDialDown(dialog);
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_ECHO_AMOUNT)), "54%");
+    ClickCheckBox(dialog, IDC_ECHO_FEEDBACK);
+  });
+  MarkBlock(editor, "500", "1500");
+  editor.Command(CM_EFFECT_SILENCE);
+  MarkBlock(editor, "6000", "7000");
+  editor.Command(CM_EFFECT_RING_MODULATE);
+  MarkBlock(editor, "0", "3000");
+  TypeInDialog(editor, CM_TOOL_SET_VOLUME, "Set Volume", IDC_LEVEL_TEXT, "1.5");
+  MarkBlock(editor, "4000", "5000");
+  editor.Command(CM_TOOL_MAX_VOLUME);
+  MarkBlock(editor, "2000", "4000");
+  TypeInDialog(editor, CM_TOOL_NOISE_GATE, "Noise Gate", IDC_LEVEL_TEXT, "10");
+  MarkBlock(editor, "100", "200");
+  TypeInDialog(editor, CM_TOOL_QUANTIZE, "Quantize", IDC_QUANTIZE_BITS, "4");
+  TypeInDialog(editor, CM_TOOL_SAMPLING_RATE, "Set Sampling Rate", IDC_SAMPLE_RATE, "8000");
+  MarkBlock(editor, "1000", "1200");
+  TypeInDialog(editor, CM_TOOL_ADD_SAMPLES, "Add Samples", IDC_ADD_COUNT, "50");
+  ExpectSavedAsTool(editor, blocks, blocksExpected);
+
+  editor.Command(CM_EDIT_CLEAR);
+  editor.Command(CM_EFFECT_SILENCE);
+  ExpectSavedAsTool(editor, blocks, silentExpected);
+
+  // Saved, so the editor ends without asking.
+  editor.Command(CM_FILE_EXIT);
+  ASSERT_TRUE(editor.Process().WaitForEnd());
+  EXPECT_EQ(editor.Process().ExitCode(), 0u);
 }
 
 }  // namespace

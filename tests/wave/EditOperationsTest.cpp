@@ -429,6 +429,19 @@ TEST(Tools, VolumeAndGatePassTheirScales)
   EXPECT_EQ(gate.Samples(), (Bytes{128, 121, 128, 135, 128}));
 }
 
+TEST(Effects, SilenceCoversTheRangeWithItsLastPosition)
+{
+  Document whole({0, 255, 7});
+  ASSERT_EQ(Edit::Silence(whole.doc, *whole.array), EditResult::Done);
+  EXPECT_EQ(whole.Samples(), (Bytes{128, 128, 128}));
+  EXPECT_EQ(whole.storage.block[3], 128) << "position N, the end of the whole document";
+
+  Document block({0, 255, 7, 9, 11});
+  block.Mark(1, 3);
+  Edit::Silence(block.doc, *block.array);
+  EXPECT_EQ(block.Samples(), (Bytes{0, 128, 128, 128, 11}));
+}
+
 // --- Dialog checks ----------------------------------------------------------------------
 
 TEST(CheckBlock, ChecksLeftThenRightThenEquality)

@@ -2,9 +2,11 @@
 
 #include "CommandIds.h"
 #include "EditCommands.h"
+#include "EffectsCommands.h"
 #include "FileCommands.h"
 #include "OptionsCommands.h"
 #include "ResourceIds.h"
+#include "ToolsCommands.h"
 #include "WaveCommands.h"
 #include "WindowCommands.h"
 
@@ -45,19 +47,19 @@ const CommandRow kCommandRows[] = {
     {CM_WAVE_STOP, WaveStop, kAlways, IDC_TOOL_STOP, 0, 6, 0},
     {CM_WAVE_CONTROLLER, WaveController, kAlways, IDC_TOOL_CONTROLLER, 0, 7, 0},
     // Effects
-    {CM_EFFECT_REVERSE, nullptr, kAlways, 0, 0, 0, IDS_POPUP_EFFECTS},
-    {CM_EFFECT_INVERT, nullptr, kAlways, 0, 0, 0, 0},
-    {CM_EFFECT_VOLUME_RAMP, nullptr, kAlways, 0, 0, 0, 0},
-    {CM_EFFECT_SILENCE, nullptr, kAlways, 0, 0, 0, 0},
-    {CM_EFFECT_ECHO, nullptr, kAlways, 0, 0, 0, 0},
-    {CM_EFFECT_RING_MODULATE, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_EFFECT_REVERSE, EffectReverse, kAlways, 0, 0, 0, IDS_POPUP_EFFECTS},
+    {CM_EFFECT_INVERT, EffectInvert, kAlways, 0, 0, 0, 0},
+    {CM_EFFECT_VOLUME_RAMP, EffectVolumeRamp, kAlways, 0, 0, 0, 0},
+    {CM_EFFECT_SILENCE, EffectSilence, kAlways, 0, 0, 0, 0},
+    {CM_EFFECT_ECHO, EffectEcho, kAlways, 0, 0, 0, 0},
+    {CM_EFFECT_RING_MODULATE, EffectRingModulate, kAlways, 0, 0, 0, 0},
     // Tools
-    {CM_TOOL_SAMPLING_RATE, nullptr, kAlways, 0, 0, 0, IDS_POPUP_TOOLS},
-    {CM_TOOL_SET_VOLUME, nullptr, kAlways, 0, 0, 0, 0},
-    {CM_TOOL_MAX_VOLUME, nullptr, kAlways, 0, 0, 0, 0},
-    {CM_TOOL_NOISE_GATE, nullptr, kAlways, 0, 0, 0, 0},
-    {CM_TOOL_QUANTIZE, nullptr, kAlways, 0, 0, 0, 0},
-    {CM_TOOL_ADD_SAMPLES, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_TOOL_SAMPLING_RATE, ToolSamplingRate, kAlways, 0, 0, 0, IDS_POPUP_TOOLS},
+    {CM_TOOL_SET_VOLUME, ToolSetVolume, kAlways, 0, 0, 0, 0},
+    {CM_TOOL_MAX_VOLUME, ToolMaxVolume, kAlways, 0, 0, 0, 0},
+    {CM_TOOL_NOISE_GATE, ToolNoiseGate, kAlways, 0, 0, 0, 0},
+    {CM_TOOL_QUANTIZE, ToolQuantize, kAlways, 0, 0, 0, 0},
+    {CM_TOOL_ADD_SAMPLES, ToolAddSamples, kAlways, 0, 0, 0, 0},
     // Options
     {CM_OPTION_INPUT_DEVICE, OptionInputDevice, kAlways, 0, 0, 0, IDS_POPUP_OPTIONS},
     {CM_OPTION_OUTPUT_DEVICE, OptionOutputDevice, kAlways, 0, 0, 0, 0},
