@@ -23,6 +23,9 @@ class TransportTest : public apptest::FrameTest {
   // A wave window over a file of `samples` ramp samples (see Ramp), made
   // as File Open makes it; it becomes the active window.
   TWaveWindow* OpenFile(uint32_t samples = 1000, const char* name = "TONE.WAV");
+  // The same over a file of the given samples (the document counts two
+  // fewer, see OpenFile).
+  TWaveWindow* OpenSound(const std::vector<uint8_t>& samples, const char* name = "SOUND.WAV");
   // A new, empty file as File New makes it.
   TWaveWindow* NewFile();
   TWaveWindow* Active();
