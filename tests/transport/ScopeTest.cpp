@@ -36,6 +36,18 @@ std::vector<uint8_t> Constant(size_t count, uint8_t value)
   return std::vector<uint8_t>(count, value);
 }
 
+// A sweep from `from` to `to` Hz over the samples.
+std::vector<uint8_t> Chirp(size_t count, double from, double to)
+{
+  std::vector<uint8_t> samples(count);
+  double phase = 0;
+  for (size_t i = 0; i < count; ++i) {
+    phase += 6.283185307179586 * (from + (to - from) * i / count) / kRate;
+    samples[i] = static_cast<uint8_t>(std::lround(128 + 100 * std::sin(phase)));
+  }
+  return samples;
+}
+
 std::vector<uint8_t> Tone(size_t count, double hz)
 {
   std::vector<uint8_t> samples(count);
@@ -55,6 +67,8 @@ class ScopeTest : public TransportTest {
     Command(CM_WAVE_PLAY);
     Command(CM_WAVE_CONTROLLER);
     ASSERT_NE(Controller(), nullptr);
+    // The controller shows itself first, as it does before its first tick.
+    UpdateWindow(ControllerWindow());
     Choose(scope, choice);
     Tick(position);
   }
@@ -144,12 +158,14 @@ TEST_F(ScopeTest, FullScaleNegativeSoundFillsTheLevelBar)
 
 TEST_F(ScopeTest, BarsAndDotsStandWhereTheSpectrumPutsThem)
 {
+  const std::vector<uint8_t> chirp = Chirp(8000, 100, 5500);
   const std::vector<uint8_t> tone = Tone(4000, 2000);
   for (int choice : {kBars, kDots}) {
-    const uint32_t position = choice == kBars ? 3003 : 3004;
-    PlayAt(tone, position, false, choice);
+    const std::vector<uint8_t>& sound = choice == kBars ? chirp : tone;
+    const uint32_t position = choice == kBars ? 4503 : 3004;
+    PlayAt(sound, position, false, choice);
     const WindowPixels pixels(Area());
-    const SpectrumBoxes boxes = Expected(tone, position, choice == kDots);
+    const SpectrumBoxes boxes = Expected(sound, position, choice == kDots);
     for (int b = 0; b < kBarCount; ++b) {
       ExpectBox(pixels, boxes.Bars[b], kGreen, b);
       if (choice == kDots) {
@@ -157,7 +173,7 @@ TEST_F(ScopeTest, BarsAndDotsStandWhereTheSpectrumPutsThem)
       }
     }
     ExpectBox(pixels, boxes.LevelBar, kRed, kBarCount);
-    SaveWindowShot(ControllerWindow(), choice == kBars ? "scope-tone-bars" : "scope-tone-dots");
+    SaveWindowShot(ControllerWindow(), choice == kBars ? "scope-chirp-bars" : "scope-tone-dots");
   }
 }
 
@@ -199,6 +215,21 @@ TEST_F(ScopeTest, NearTheStartTheTraceBeginsOnTheMiddleLine)
   ASSERT_EQ(top, 0);
   for (int x = w - static_cast<int>(position) + 1; x < w - 1; ++x)
     EXPECT_EQ(pixels.At(x, top), kBlack) << "x=" << x;
+}
+
+TEST_F(ScopeTest, TheScopeAloneTracesTheLastSamples)
+{
+  const std::vector<uint8_t> tone = Tone(4000, 300);
+  const uint32_t position = 2500;
+  PlayAt(tone, position, true, kOff);
+  const WindowPixels pixels(Area());
+  const int w = pixels.Width();
+  for (int x = 0; x < w - 1; ++x) {
+    const int16_t value = static_cast<int16_t>((tone[position - w + x] - 128) * 256);
+    EXPECT_EQ(pixels.At(x, TraceY(value, pixels.Height())), kBlack) << "x=" << x;
+  }
+  EXPECT_EQ(CountAll(pixels, kGreen), 0);
+  EXPECT_EQ(CountAll(pixels, kRed), 0);
   SaveWindowShot(ControllerWindow(), "scope-alone");
 }
 
