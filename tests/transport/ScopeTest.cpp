@@ -9,11 +9,13 @@
 
 #include "CommandIds.h"
 #include "ResourceIds.h"
+#include "SoundSink.h"
 #include "SpectrumPicture.h"
 #include "SpectrumTransform.h"
 #include "TransportTesting.h"
 #include "WindowPixels.h"
 #include "WindowShot.h"
+#include "WinWait.h"
 
 namespace vornel::test {
 namespace {
@@ -255,6 +257,48 @@ TEST_F(ScopeTest, StopClearsTheArea)
   Press(IDC_CONTROLLER_STOP);
   const WindowPixels pixels(Area());
   EXPECT_EQ(CountAll(pixels, kGrey), pixels.Width() * pixels.Height());
+}
+
+// Through the system's wave functions into the session's sound sink: the
+// display timer draws while the sound really plays. One second of
+// full-scale negative samples, then one of silence.
+class RealScopeTest : public ScopeTest {
+ protected:
+  void SetUp() override
+  {
+    if (SoundFile().empty())
+      GTEST_SKIP() << "not inside a headless test session";
+    ASSERT_NE(MakeFrame(), nullptr);
+  }
+};
+
+TEST_F(RealScopeTest, LevelBarAndTraceFollowThePlayback)
+{
+  std::vector<uint8_t> sound = Constant(11025, 0);
+  sound.resize(2 * 11025, 128);
+  ASSERT_NE(OpenSound(sound), nullptr);
+  Command(CM_WAVE_CONTROLLER);
+  Choose(false, kBars);
+  Press(IDC_CONTROLLER_PLAY);
+  ASSERT_EQ(Device().GetState(), WD_PLAYING);
+
+  ASSERT_TRUE(PumpUntil([&] {
+    const WindowPixels pixels(Area());
+    return Count(pixels, pixels.Width() - 3, kRed) == pixels.Height();
+  })) << "all samples 0: the level bar fills the height";
+  Choose(true, kBars);
+  ASSERT_TRUE(PumpUntil([&] {
+    const WindowPixels pixels(Area());
+    for (int x = 0; x < pixels.Width() - 1; ++x) {
+      if (pixels.At(x, pixels.Height() / 2) != kBlack)
+        return false;
+    }
+    return true;
+  })) << "silence: a flat middle trace";
+  const WindowPixels pixels(Area());
+  EXPECT_EQ(CountAll(pixels, kRed), 0) << "no level";
+  EXPECT_EQ(CountAll(pixels, kBlack), pixels.Width() - 1) << "only the trace";
+  Press(IDC_CONTROLLER_STOP);
 }
 
 }  // namespace
