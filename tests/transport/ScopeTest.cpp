@@ -10,6 +10,7 @@
 #include "CommandIds.h"
 #include "ResourceIds.h"
 #include "SoundSink.h"
+#include "SpectrumReport.h"
 #include "SpectrumPicture.h"
 #include "SpectrumTransform.h"
 #include "TransportTesting.h"
@@ -138,6 +139,8 @@ TEST_F(ScopeTest, SilenceIsAFlatMiddleTraceWithoutBarsOrLevel)
 {
   PlayAt(Constant(3000, 128), 2001, true, kBars);
   const WindowPixels pixels(Area());
+  EXPECT_EQ(pixels.Width(), kDisplayWidth) << "the area vnwave spectrum reports for";
+  EXPECT_EQ(pixels.Height(), kDisplayHeight);
   const int middle = pixels.Height() / 2;
   for (int x = 0; x < pixels.Width() - 1; ++x) {
     EXPECT_EQ(pixels.At(x, middle), kBlack) << "x=" << x;
