@@ -3,7 +3,7 @@
 #include "Bwcc.h"
 #include "ControllerStatus.h"
 #include "ResourceIds.h"
-#include "SpectrumPicture.h"
+#include "ScopePainting.h"
 #include "owl/Application.h"
 
 namespace {
@@ -36,10 +36,6 @@ constexpr char kNoSamples[] =
     "Cannot record: There are no samples in the currently open file. Use 'Tools|Add Samples' to "
     "add some samples to this file.";
 
-// Spectrum bars and the level bar.
-constexpr COLORREF kBarColour = RGB(0, 128, 0);
-constexpr COLORREF kLevelColour = RGB(128, 0, 0);
-
 // What the last full picture showed, for the whole run and every
 // controller: a picture that would be the same is not drawn again.
 uint32_t LastStart = 0;
@@ -47,12 +43,6 @@ uint16_t LastScope = 0;
 uint16_t LastBars = 0;
 uint16_t LastDots = 0;
 uint16_t LastOff = 0;
-
-void FillBox(HDC dc, const Box& box, HBRUSH brush)
-{
-  const RECT rect{box.left, box.top, box.right, box.bottom};
-  FillRect(dc, &rect, brush);
-}
 
 bool Started(int result)
 {
@@ -183,26 +173,17 @@ void TMediaController::Transform(const WaveBuffer& buffer, uint32_t start)
 
 void TMediaController::DrawSpectrum(HDC dc, const RECT& rect)
 {
-  HBRUSH green = CreateSolidBrush(kBarColour);
-  HBRUSH red = CreateSolidBrush(kLevelColour);
   const bool dots = DotsRadio->GetCheck() == BST_CHECKED;
-  const SpectrumBoxes boxes =
-      SpectrumBars(Work, Tables, Level, {rect.left, rect.top, rect.right, rect.bottom}, dots);
-  for (const Box& bar : boxes.Bars) FillBox(dc, bar, green);
-  FillBox(dc, boxes.LevelBar, red);
-  DeleteObject(green);
-  DeleteObject(red);
+  PaintSpectrum(
+      dc, SpectrumBars(Work, Tables, Level, {rect.left, rect.top, rect.right, rect.bottom}, dots));
 }
 
-// The trace in the device context's own pen, one point per pixel column.
 void TMediaController::DrawTrace(HDC dc, const WaveBuffer* buffer, uint32_t start, int w, int h)
 {
   const SampleWindow samples{
       buffer ? reinterpret_cast<const uint8_t*>(buffer->Header->lpData) : nullptr,
       buffer ? buffer->SampleCount : 0};
-  MoveToEx(dc, 0, TraceY(SampleValue(samples, start), h), nullptr);
-  for (int x = 0; x < w; ++x)
-    LineTo(dc, x, TraceY(SampleValue(samples, start + static_cast<uint32_t>(x)), h));
+  PaintTrace(dc, samples, start, w, h);
 }
 
 void TMediaController::UpdateStatus()
