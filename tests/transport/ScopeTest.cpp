@@ -21,10 +21,6 @@
 namespace vornel::test {
 namespace {
 
-constexpr int kScope = 105;
-constexpr int kBars = 102;
-constexpr int kDots = 107;
-constexpr int kOff = 108;
 constexpr int kSurface = 115;
 
 constexpr COLORREF kGrey = RGB(192, 192, 192);

@@ -16,6 +16,13 @@ namespace vornel::test {
 
 constexpr char kControllerCaption[] = "Vornel Media Controller";
 
+// The controller's choices: the Oscilloscope check box and the Bars, Dots
+// and Off radio buttons.
+constexpr int kScope = 105;
+constexpr int kBars = 102;
+constexpr int kDots = 107;
+constexpr int kOff = 108;
+
 class TransportTest : public apptest::FrameTest {
  protected:
   void SetUp() override;
