@@ -209,6 +209,18 @@ std::string ParseSteps(const std::vector<std::string>& args, size_t first, std::
   return {};
 }
 
+// A count for spectrum: digits only, from `low` up to 4294967295.
+std::string ReadCount(const char* what, const std::string& text, uint32_t low, uint32_t& value)
+{
+  if (!IsNumber(text, Form::Integer) || text[0] == '-')
+    return std::string("spectrum ") + what + ": '" + text + "' is not a number";
+  const double number = std::strtod(text.c_str(), nullptr);
+  if (number < low || number > 4294967295.0)
+    return std::string("spectrum ") + what + " must lie between " + Number(low) + " and 4294967295";
+  value = static_cast<uint32_t>(number);
+  return {};
+}
+
 }  // namespace
 
 std::string Usage()
@@ -216,8 +228,12 @@ std::string Usage()
   std::string usage =
       "usage: vnwave info FILE\n"
       "       vnwave edit IN OUT [STEP...]\n"
+      "       vnwave spectrum FILE POSITION [TICKS]\n"
       "\n"
       "info prints the format, channels, rate, bits, bytes and samples of FILE.\n"
+      "spectrum prints what the media controller's analyser shows while FILE plays\n"
+      "at sample POSITION: the level (0-32768) and the heights in pixels of the 32\n"
+      "bars, one line per 40 ms display tick (TICKS of them, 1 when not given).\n"
       "edit loads IN, applies the steps in order and saves OUT; with no steps it\n"
       "converts or copies. FILE, IN and OUT end in .wav or .voc, in any letter case.\n"
       "\n"
@@ -269,6 +285,17 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Command& comm
     command.out = args[2];
     command.steps.clear();
     return ParseSteps(args, 3, command.steps);
+  }
+  if (args[0] == "spectrum") {
+    if (args.size() < 3 || args.size() > 4)
+      return "spectrum takes FILE, POSITION and perhaps TICKS";
+    command.action = Command::Action::Spectrum;
+    command.in = args[1];
+    command.ticks = 1;
+    std::string error = ReadCount("POSITION", args[2], 0, command.position);
+    if (error.empty() && args.size() == 4)
+      error = ReadCount("TICKS", args[3], 1, command.ticks);
+    return error;
   }
   return "unknown command '" + args[0] + "'";
 }

@@ -2,6 +2,7 @@
 //
 //   vnwave info FILE
 //   vnwave edit IN OUT [STEP...]
+//   vnwave spectrum FILE POSITION [TICKS]
 //
 // Each step of `edit` names one of the editor's commands; its numbers mean
 // what the editor's dialog for that command means by them.
@@ -55,12 +56,14 @@ struct Step {
 };
 
 struct Command {
-  enum class Action { Info, Edit };
+  enum class Action { Info, Edit, Spectrum };
 
   Action action = Action::Info;
-  std::string in;  // info's FILE or edit's IN
+  std::string in;  // info's or spectrum's FILE, or edit's IN
   std::string out;
   std::vector<Step> steps;
+  uint32_t position = 0;  // spectrum: the device's position at the first tick
+  uint32_t ticks = 1;     // spectrum: how many display ticks, 1 or more
 };
 
 // The step's name as the command line writes it.

@@ -6,6 +6,7 @@
 #include "FileKind.h"
 #include "SampleArray.h"
 #include "SampleClipboard.h"
+#include "SpectrumReport.h"
 #include "WaveDocument.h"
 
 namespace {
@@ -78,6 +79,8 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return kFailed;
   if (edit)
     return RunEdit(doc, command, err);
+  if (command.action == Command::Action::Spectrum)
+    return PrintSpectrum(doc, command.position, command.ticks, out, err) ? kSucceeded : kFailed;
   PrintInfo(doc, out);
   return kSucceeded;
 }

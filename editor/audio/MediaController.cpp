@@ -3,6 +3,7 @@
 #include "Bwcc.h"
 #include "ControllerStatus.h"
 #include "ResourceIds.h"
+#include "ScopePainting.h"
 #include "owl/Application.h"
 
 namespace {
@@ -35,6 +36,14 @@ constexpr char kNoSamples[] =
     "Cannot record: There are no samples in the currently open file. Use 'Tools|Add Samples' to "
     "add some samples to this file.";
 
+// What the last full picture showed, for the whole run and every
+// controller: a picture that would be the same is not drawn again.
+uint32_t LastStart = 0;
+uint16_t LastScope = 0;
+uint16_t LastBars = 0;
+uint16_t LastDots = 0;
+uint16_t LastOff = 0;
+
 bool Started(int result)
 {
   return result == 1 || result == 2;
@@ -53,6 +62,10 @@ TMediaController::TMediaController(TWindowsObject* parent, TWaveDevice& device,
   StatusText = new TBStatic(this, kStatusText, kStatusTextLen);
   Surface = new TBButton(this, kSurface);
   TransferBuffer = &Device.ControllerSettings;
+  if (!Tables.HasSinTable())
+    ShowMessage(kNoRoomForSineTable);
+  if (!Tables.HasBitReversed())
+    ShowMessage(kNoRoomForBitReversed);
 }
 
 // The timer goes with the window; the area it drew into is gone too, so
@@ -102,22 +115,75 @@ void TMediaController::StopMonitor()
   Monitoring = 0;
 }
 
-// The scope and the spectrum are not drawn yet: the area stays light grey
-// and only the status text moves.
+// The picture shows the w samples that end at the device's position
+// (w the area's width); close to the start of the sound the start index
+// wraps, and what lies outside the sound is silence.
 void TMediaController::Display(int mode)
 {
   if (Device.IsInputSync() || Device.IsOutputSync())
     return;
+  HWND area = Surface->HWindow;
   RECT rect;
-  GetClientRect(Surface->HWindow, &rect);
+  GetClientRect(area, &rect);
+  HDC dc = GetDC(area);
+  const int saved = SaveDC(dc);
   if (mode == kDisplayClear || !Monitoring) {
     ++rect.right;
     ++rect.bottom;
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    UpdateStatus();
+    RestoreDC(dc, saved);
+    ReleaseDC(area, dc);
+    return;
   }
-  HDC dc = GetDC(Surface->HWindow);
-  FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-  ReleaseDC(Surface->HWindow, dc);
+
+  const WaveBuffer* buffer = Device.GetCurrentData();
+  const uint32_t start = Device.GetPosition() - static_cast<uint32_t>(rect.right);
+  const uint16_t scope = ScopeCheck->GetCheck() == BST_CHECKED;
+  const uint16_t bars = BarsRadio->GetCheck() == BST_CHECKED;
+  const uint16_t dots = DotsRadio->GetCheck() == BST_CHECKED;
+  const uint16_t off = OffRadio->GetCheck() == BST_CHECKED;
+  if (start != LastStart || scope != LastScope || bars != LastBars || dots != LastDots ||
+      off != LastOff) {
+    const bool spectrum = !off && Tables.Ready() && buffer != nullptr;
+    if (spectrum)
+      Transform(*buffer, start);
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    if (spectrum)
+      DrawSpectrum(dc, rect);
+    if (scope)
+      DrawTrace(dc, buffer, start, rect.right, rect.bottom);
+  }
+  LastStart = start;
+  LastScope = scope;
+  LastBars = bars;
+  LastDots = dots;
+  LastOff = off;
   UpdateStatus();
+  RestoreDC(dc, saved);
+  ReleaseDC(area, dc);
+}
+
+void TMediaController::Transform(const WaveBuffer& buffer, uint32_t start)
+{
+  const SampleWindow samples{reinterpret_cast<const uint8_t*>(buffer.Header->lpData),
+                             buffer.SampleCount};
+  Level = ::Transform(Work, Tables, samples, start);
+}
+
+void TMediaController::DrawSpectrum(HDC dc, const RECT& rect)
+{
+  const bool dots = DotsRadio->GetCheck() == BST_CHECKED;
+  PaintSpectrum(
+      dc, SpectrumBars(Work, Tables, Level, {rect.left, rect.top, rect.right, rect.bottom}, dots));
+}
+
+void TMediaController::DrawTrace(HDC dc, const WaveBuffer* buffer, uint32_t start, int w, int h)
+{
+  const SampleWindow samples{
+      buffer ? reinterpret_cast<const uint8_t*>(buffer->Header->lpData) : nullptr,
+      buffer ? buffer->SampleCount : 0};
+  PaintTrace(dc, samples, start, w, h);
 }
 
 void TMediaController::UpdateStatus()

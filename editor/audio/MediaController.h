@@ -11,6 +11,7 @@
 #include "CenteredDialog.h"
 #include "ControllerHost.h"
 #include "MediaControllerLink.h"
+#include "SpectrumTransform.h"
 #include "WaveDevice.h"
 #include "owl/Controls.h"
 
@@ -33,8 +34,10 @@ class TMediaController : public TCenteredDialog, public MediaControllerLink {
   void StartMonitor() override;
   // Stops the timer and clears the display (the status reads "Stopped").
   void StopMonitor() override;
-  // Mode 1: one tick of the display; mode 2: clears the area. Either way
-  // the status text is refreshed.
+  // Mode 1: one tick of the display: the spectrum, the level bar and the
+  // scope trace of the samples that end at the device's position, drawn
+  // only when the position or a choice changed since the last picture;
+  // mode 2: clears the area. Either way the status text is refreshed.
   void Display(int mode);
   void UpdateStatus();
   void ShutDownWindow() override { TCenteredDialog::ShutDownWindow(); }
@@ -53,18 +56,26 @@ class TMediaController : public TCenteredDialog, public MediaControllerLink {
   void PausePressed();
   void StopPressed();
   void RecordPressed();
+  // Analyses the display window that starts at `start` into Work and Level.
+  void Transform(const WaveBuffer& buffer, uint32_t start);
+  // The 32 spectrum bars and the level bar of Work and Level in `rect`.
+  void DrawSpectrum(HDC dc, const RECT& rect);
+  void DrawTrace(HDC dc, const WaveBuffer* buffer, uint32_t start, int w, int h);
   void ShowMessage(const char* text);
   // Tells the device once that this controller is going away.
   void Closed();
 
   TWaveDevice& Device;
   ControllerHost& Host;
-  TBCheckBox* ScopeCheck;    // "Oscilloscope"
-  TBRadioButton* BarsRadio;  // "Bars"
-  TBRadioButton* DotsRadio;  // "Dots"
-  TBRadioButton* OffRadio;   // "Off"
-  TBStatic* StatusText;      // two lines: the state and the percentage done
-  TBButton* Surface;         // the framed drawing area
-  uint16_t Monitoring = 0;   // 1 while the display timer runs
-  bool Told = false;         // the device knows this controller is gone
+  TBCheckBox* ScopeCheck;        // "Oscilloscope"
+  TBRadioButton* BarsRadio;      // "Bars"
+  TBRadioButton* DotsRadio;      // "Dots"
+  TBRadioButton* OffRadio;       // "Off"
+  TBStatic* StatusText;          // two lines: the state and the percentage done
+  TBButton* Surface;             // the framed drawing area
+  uint16_t Monitoring = 0;       // 1 while the display timer runs
+  int16_t Work[kWorkSize] = {};  // the transform's values, kept from tick to tick
+  SpectrumTables Tables;         // without them the display shows no spectrum
+  int32_t Level = 0;             // mean magnitude of the last window, 0 ... 32768
+  bool Told = false;             // the device knows this controller is gone
 };

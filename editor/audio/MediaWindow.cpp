@@ -25,8 +25,7 @@ TMediaWindow::TMediaWindow(TWaveDevice& device, HWND parent) : Device(device)
 {
   HINSTANCE instance = GetModuleHandle(nullptr);
   RegisterMediaWindowClass(instance, WindowProc);
-  CreateWindowA(kClassName, kTitle, WS_CHILD, 0, 0, kSize, kSize, parent, nullptr, instance,
-                this);
+  CreateWindowA(kClassName, kTitle, WS_CHILD, 0, 0, kSize, kSize, parent, nullptr, instance, this);
 }
 
 TMediaWindow::~TMediaWindow()
@@ -38,7 +37,8 @@ TMediaWindow::~TMediaWindow()
 LRESULT CALLBACK TMediaWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<TMediaWindow*>(reinterpret_cast<CREATESTRUCT*>(lParam)->lpCreateParams);
+    auto* self =
+        static_cast<TMediaWindow*>(reinterpret_cast<CREATESTRUCT*>(lParam)->lpCreateParams);
     self->Window = window;
     SetWindowLongPtr(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }

@@ -18,8 +18,7 @@ class WinmmDriver final : public WaveDriver {
   {
     return waveOutGetDevCapsA(device, caps, sizeof *caps);
   }
-  MMRESULT OutOpen(HWAVEOUT* handle, UINT device, const PCMWAVEFORMAT* format,
-                   DWORD flags) override
+  MMRESULT OutOpen(HWAVEOUT* handle, UINT device, const PCMWAVEFORMAT* format, DWORD flags) override
   {
     return waveOutOpen(handle, device, AsFormatEx(format), 0, 0, flags);
   }
@@ -49,8 +48,7 @@ class WinmmDriver final : public WaveDriver {
   {
     return waveInGetDevCapsA(device, caps, sizeof *caps);
   }
-  MMRESULT InOpen(HWAVEIN* handle, UINT device, const PCMWAVEFORMAT* format,
-                  DWORD flags) override
+  MMRESULT InOpen(HWAVEIN* handle, UINT device, const PCMWAVEFORMAT* format, DWORD flags) override
   {
     return waveInOpen(handle, device, AsFormatEx(format), 0, 0, flags);
   }

@@ -47,6 +47,21 @@ TEST(ParseCommandLine, ReadsInfoAndEdit)
   EXPECT_TRUE(edit.steps.empty());
 }
 
+TEST(ParseCommandLine, ReadsSpectrumWithOneTickUnlessTold)
+{
+  Command once;
+  ASSERT_EQ(ParseCommandLine({"spectrum", "a.wav", "22050"}, once), "");
+  EXPECT_EQ(once.action, Command::Action::Spectrum);
+  EXPECT_EQ(once.in, "a.wav");
+  EXPECT_EQ(once.position, 22050u);
+  EXPECT_EQ(once.ticks, 1u);
+
+  Command many;
+  ASSERT_EQ(ParseCommandLine({"spectrum", "a.voc", "4294967295", "25"}, many), "");
+  EXPECT_EQ(many.position, 4294967295u);
+  EXPECT_EQ(many.ticks, 25u);
+}
+
 TEST(ParseCommandLine, GivesEachStepTheNumbersOfItsOperation)
 {
   struct Row {
@@ -137,6 +152,13 @@ TEST(ParseCommandLine, ExplainsEveryMistake)
       {{"INFO", "a.wav"}, "unknown command 'INFO'"},
       {{"info"}, "info takes one FILE"},
       {{"info", "a.wav", "b.wav"}, "info takes one FILE"},
+      {{"spectrum", "a.wav"}, "spectrum takes FILE, POSITION and perhaps TICKS"},
+      {{"spectrum", "a.wav", "1", "2", "3"}, "spectrum takes FILE, POSITION and perhaps TICKS"},
+      {{"spectrum", "a.wav", "-1"}, "spectrum POSITION: '-1' is not a number"},
+      {{"spectrum", "a.wav", "1.5"}, "spectrum POSITION: '1.5' is not a number"},
+      {{"spectrum", "a.wav", "4294967296"}, "spectrum POSITION must lie between 0 and 4294967295"},
+      {{"spectrum", "a.wav", "10", "0"}, "spectrum TICKS must lie between 1 and 4294967295"},
+      {{"spectrum", "a.wav", "10", "x"}, "spectrum TICKS: 'x' is not a number"},
       {{"edit"}, "edit needs IN and OUT"},
       {{"edit", "a.wav"}, "edit needs IN and OUT"},
       {Edit({"normalize"}), "unknown step 'normalize'"},

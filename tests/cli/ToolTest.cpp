@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
@@ -18,6 +20,7 @@
 #include "DocumentTesting.h"
 #include "EditOperations.h"
 #include "SampleArray.h"
+#include "ReferenceAnalyser.h"
 #include "SampleClipboard.h"
 #include "TempDir.h"
 #include "VocBytes.h"
@@ -278,6 +281,47 @@ TEST_F(ToolTest, AFailureNamesItsCauseAndLeavesTheOutputAlone)
     std::sort(after.begin(), after.end());
     EXPECT_EQ(after, names) << "no file is added or removed";
   }
+}
+
+// The analyser's numbers for a file, tick by tick, against the plain
+// reference in a 200 x 96 area; at 11025 samples a second a tick is 441.
+TEST_F(ToolTest, SpectrumPrintsLevelAndBarsOfEachTick)
+{
+  Bytes tone(6000);
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<uint8_t>(128 + 90 * std::sin(i * 6.283185307179586 * 1300 / 11025) +
+                                   (i % 7) * 3);
+  const std::string path = Wave("tone.wav", tone);
+  const ToolRun run = Vnwave({"spectrum", path, "150", "12"});
+  ASSERT_EQ(run.status, kSucceeded) << run.err;
+  EXPECT_EQ(run.err, "");
+
+  const reference::Tables tables = reference::MakeTables();
+  // The document counts two samples fewer than the file holds.
+  const std::vector<uint8_t> samples(tone.begin(), tone.end() - 2);
+  std::string expected;
+  for (uint32_t tick = 0; tick < 12; ++tick) {
+    const uint32_t position = 150 + 441 * tick;
+    std::array<int64_t, 512> work{};
+    const int64_t level = reference::Tick(work, tables, samples, position - 200);
+    expected +=
+        "position " + std::to_string(position) + " level " + std::to_string(level) + " bars";
+    const std::vector<reference::Bar> bars = reference::Bars(work, tables, level, 200, 96, false);
+    for (int b = 0; b < 32; ++b) expected += " " + std::to_string(bars[b].bottom - bars[b].top);
+    expected += "\n";
+  }
+  EXPECT_EQ(run.out, expected);
+}
+
+TEST_F(ToolTest, SpectrumOfSilenceIsFlatAndOfAllZeroSamplesFullLevel)
+{
+  std::string flat = "position 1000 level 0 bars";
+  for (int b = 0; b < 32; ++b) flat += " 0";
+  const ToolRun silence = Vnwave({"spectrum", Wave("flat.wav", Bytes(2000, 128)), "1000"});
+  EXPECT_EQ(silence.status, kSucceeded);
+  EXPECT_EQ(silence.out, flat + "\n");
+  const ToolRun low = Vnwave({"spectrum", Wave("low.wav", Bytes(2000, 0)), "1000"});
+  EXPECT_EQ(low.out.substr(0, 31), "position 1000 level 32768 bars ");
 }
 
 TEST_F(ToolTest, UsageErrorsPrintTheReasonAndTheUsage)

@@ -14,11 +14,6 @@
 namespace vornel::test {
 namespace {
 
-constexpr int kScope = 105;
-constexpr int kBars = 102;
-constexpr int kDots = 107;
-constexpr int kOff = 108;
-
 struct StatusCase {
   uint16_t state;
   bool sync;

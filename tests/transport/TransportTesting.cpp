@@ -14,9 +14,14 @@ void TransportTest::SetUp()
 
 TWaveWindow* TransportTest::OpenFile(uint32_t samples, const char* name)
 {
-  const std::string path = folder.File(name);
   // The document counts two bytes fewer samples than the data chunk has.
-  WriteBytes(path, MonoWave(Ramp(samples + 2)));
+  return OpenSound(Ramp(samples + 2), name);
+}
+
+TWaveWindow* TransportTest::OpenSound(const std::vector<uint8_t>& samples, const char* name)
+{
+  const std::string path = folder.File(name);
+  WriteBytes(path, MonoWave(samples));
   ::OpenFile(*frame, path.c_str());
   return Active();
 }
