@@ -10,6 +10,7 @@
 #include "ResourceIds.h"
 #include "Zeltcc.h"
 #include "owl/Dialog.h"
+#include "owl/Streamable.h"
 
 namespace {
 
@@ -105,6 +106,23 @@ TEST_F(DialTest, TheDialsReportsReachTheDialog)
   EXPECT_EQ(dialog->Reports, (std::vector<WORD>{SB_LINEUP, SB_ENDSCROLL}));
   EXPECT_EQ(dialog->Dial->GetPosition(), 51);
   EXPECT_EQ(std::string(dialog->Dial->GetClassName()), "DialClass");
+}
+
+// Object streams know the dial by its name and build an empty one to read
+// into: no parent, no window, and a window of "DialClass" once made.
+TEST(DialStreamClass, BuildsAnEmptyDialUnderItsName)
+{
+  const TStreamableClass* known = FindStreamableClass("TDial");
+  ASSERT_NE(known, nullptr);
+  EXPECT_STREQ(known->Name, "TDial");
+  TWindowsObject* built = known->Build();
+  auto* dial = dynamic_cast<TDial*>(built);
+  ASSERT_NE(dial, nullptr);
+  EXPECT_EQ(dial->Parent, nullptr);
+  EXPECT_EQ(dial->HWindow, nullptr);
+  EXPECT_STREQ(dial->GetClassName(), "DialClass");
+  delete built;
+  EXPECT_EQ(FindStreamableClass("TDIAL"), nullptr) << "names are case-sensitive";
 }
 
 }  // namespace

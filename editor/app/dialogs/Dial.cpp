@@ -1,8 +1,17 @@
 #include "Dial.h"
 
 #include "Zeltcc.h"
+#include "owl/Streamable.h"
+
+namespace {
+
+const TStreamableClass kDialStreamClass("TDial", []() -> TWindowsObject* { return new TDial(); });
+
+}  // namespace
 
 TDial::TDial(TWindowsObject* parent, int resourceId) : TScrollBar(parent, resourceId) {}
+
+TDial::TDial() : TScrollBar(nullptr, 0) {}
 
 void TDial::SetRange(int16_t low, int16_t high, int16_t redraw)
 {

@@ -16,6 +16,10 @@ class TDial : public TScrollBar {
  public:
   // Binds to the dial with `resourceId` in the parent dialog's template.
   TDial(TWindowsObject* parent, int resourceId);
+  // An empty dial without parent or window: what an object stream builds
+  // before it reads a dial. The dial is known to object streams as "TDial";
+  // the editor itself streams none.
+  TDial();
 
   const char* GetClassName() override { return "DialClass"; }
 
