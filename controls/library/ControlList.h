@@ -11,12 +11,15 @@
 #include "ControlDescriptor.h"
 #include "DialClass.h"
 #include "FontSelectClass.h"
+#include "NumEditClass.h"
 #include "PercentBarClass.h"
 #include "XYButtonClass.h"
 
 // In the order of registration.
 inline constexpr const ControlDescriptor* kControls[] = {
-    &kButtonControl,   &kFontSelectControl, &kDialControl,
+    &kButtonControl,
+    &kNumEditControl,
+    &kFontSelectControl, &kDialControl,
     &kXYButtonControl, &kPercentBarControl, &kComboBoxControl,
 };
 

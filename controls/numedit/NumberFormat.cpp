@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -118,6 +120,19 @@ long double Stepped(long double value, int step, bool rangeOn, long double minim
   if (rangeOn && ((step > 0 && next > maximum) || (step < 0 && next < minimum)))
     return value;
   return next;
+}
+
+void StoreExtended(long double value, uint8_t (&bytes)[10])
+{
+  static_assert(std::numeric_limits<long double>::digits == 64, "long double is the 80-bit real");
+  memcpy(bytes, &value, sizeof bytes);
+}
+
+long double LoadExtended(const uint8_t (&bytes)[10])
+{
+  long double value = 0.0L;
+  memcpy(&value, bytes, sizeof bytes);
+  return value;
 }
 
 std::string PrintGeneral(long double value)

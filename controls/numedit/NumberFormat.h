@@ -42,6 +42,10 @@ Clamped ClampToRange(long double value, bool rangeOn, long double minimum, long 
 long double Stepped(long double value, int step, bool rangeOn, long double minimum,
                     long double maximum);
 
+// An extended real as the 10 bytes of its 80-bit form, and back.
+void StoreExtended(long double value, uint8_t (&bytes)[10]);
+long double LoadExtended(const uint8_t (&bytes)[10]);
+
 // The number printed with "%LG", "%LE", "%li" and "%i" (a signed 16-bit
 // number).
 std::string PrintGeneral(long double value);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "NumberFormat.h"
@@ -152,6 +153,19 @@ TEST(NumberFormatTest, LedKindShowsEveryFormatAsALong)
     EXPECT_EQ(EditForm(format, -12.7L, 2, true, "x"), "-12") << format;
     EXPECT_EQ(DisplayForm(format, "-1234.5", 2, true), "-1234") << format;
   }
+}
+
+TEST(NumberFormatTest, ExtendedRealsTravelAsTenBytes)
+{
+  for (long double value : {0.0L, -1.5L, 3.14159265358979323846L, 1e4000L, -1e-4000L}) {
+    uint8_t bytes[10];
+    StoreExtended(value, bytes);
+    EXPECT_EQ(LoadExtended(bytes), value);
+  }
+  uint8_t one[10];
+  StoreExtended(1.0L, one);
+  const uint8_t expected[10] = {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F};
+  EXPECT_EQ(memcmp(one, expected, 10), 0) << "sign, 15-bit exponent and explicit leading bit";
 }
 
 // Every 16-bit value printed as the arrows and NEM_SETINT print it reads back
