@@ -50,6 +50,7 @@ const std::map<std::string, WORD> kExports = {
     {"SETDIALRANGE", 15},     {"GETDIALRANGE", 16},
     {"GETDIALTURNRANGE", 17}, {"SETDIALTURNRANGE", 18},
     {"ZELTCBFUNCTION", 19},   {"WEP", 20},
+    {"ZELTNUMEDITWINFN", 4},
 };
 
 bool ClassExists(const char* name)
