@@ -29,7 +29,8 @@ int AcceptedWidth(DisplayKind kind, bool arrows, int width, int height, int cell
   const int c = std::max(cellWidth, 1);
   switch (kind) {
     case DisplayKind::Led:
-      return arrows ? std::max(width - a - 1, 0) / c * c + a + 1 : std::max(width - 2, 0) / c * c + 2;
+      return arrows ? std::max(width - a - 1, 0) / c * c + a + 1
+                    : std::max(width - 2, 0) / c * c + 2;
     case DisplayKind::Counter:
       return arrows ? std::max(width - a, 0) / c * c + a : std::max(width - 1, 0) / c * c + 1;
     default:

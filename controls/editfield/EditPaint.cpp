@@ -218,9 +218,8 @@ HBRUSH ParentBrush(HWND field, HDC dc)
   HWND parent = GetParent(field);
   if (!parent)
     return nullptr;
-  return reinterpret_cast<HBRUSH>(
-      SendMessage(parent, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                  reinterpret_cast<LPARAM>(field)));
+  return reinterpret_cast<HBRUSH>(SendMessage(parent, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                                              reinterpret_cast<LPARAM>(field)));
 }
 
 void PaintField(HWND field, HDC dc, const EditFieldState& state, const char* shown, HBRUSH brush)
@@ -229,8 +228,8 @@ void PaintField(HWND field, HDC dc, const EditFieldState& state, const char* sho
   const bool caretHidden = state.hasFocus && !state.buttonHeld && state.caretShown;
   if (caretHidden)
     HideCaret(field);
-  HGDIOBJ oldFont = SelectObject(
-      dc, state.font ? state.font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+  HGDIOBJ oldFont =
+      SelectObject(dc, state.font ? state.font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
   SetTextColor(dc, GetSysColor(state.disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
   SetBkColor(dc, GetSysColor(COLOR_WINDOW));
   HBRUSH own = nullptr;

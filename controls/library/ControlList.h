@@ -17,9 +17,7 @@
 
 // In the order of registration.
 inline constexpr const ControlDescriptor* kControls[] = {
-    &kButtonControl,
-    &kNumEditControl,
-    &kFontSelectControl, &kDialControl,
+    &kButtonControl,   &kNumEditControl,    &kFontSelectControl, &kDialControl,
     &kXYButtonControl, &kPercentBarControl, &kComboBoxControl,
 };
 

@@ -82,8 +82,7 @@ bool IsLed(const NumEditState& state)
 Clamped ValueOf(const NumEditState& state)
 {
   LockedText text(state.field);
-  return ClampToRange(ParseNumber(text.Text()), state.rangeOn != 0, state.minimum,
-                      state.maximum);
+  return ClampToRange(ParseNumber(text.Text()), state.rangeOn != 0, state.minimum, state.maximum);
 }
 
 long double Within(const NumEditState& state, long double value)
@@ -484,7 +483,8 @@ int TypeNumberKey(NumEditState& state, char k, FieldActions& actions)
   if (k == '-') {
     refused = cursor.selStart != 0;
   } else if (k == '.') {
-    const bool integerFormat = state.format >= NEF_INTEGER && state.format <= NEF_INTEGER_THOUSANDS_PARENS;
+    const bool integerFormat =
+        state.format >= NEF_INTEGER && state.format <= NEF_INTEGER_THOUSANDS_PARENS;
     const char* point = strrchr(text.Text(), '.');
     const size_t at = point ? static_cast<size_t>(point - text.Text()) : 0;
     if (IsLed(state) || (field.kind == DisplayKind::Formatted && integerFormat))
@@ -714,8 +714,7 @@ LRESULT NumEdit_OnFieldMessage(HWND edit, UINT message, WPARAM wParam)
 
 }  // namespace
 
-extern "C" LRESULT CALLBACK ZELTNUMEDITWINFN(HWND edit, UINT message, WPARAM wParam,
-                                             LPARAM lParam)
+extern "C" LRESULT CALLBACK ZELTNUMEDITWINFN(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
   const int x = GET_X_LPARAM(lParam);
   const int y = GET_Y_LPARAM(lParam);

@@ -29,8 +29,9 @@ DIGITS = {"1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd",
           "-": "g"}
 CELL_ORDER = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", ".", " ", ":", "/"]
 
-# Colours of the strips: background, lit segment, unlit segment.
-STRIPS = {"normal": (BLACK, RED, MAROON), "disabled": (BLACK, GREY, BLACK),
+# Colours of the strips: background, lit segment, unlit segment (dark, so
+# that only the lit segments read).
+STRIPS = {"normal": (BLACK, RED, BLACK), "disabled": (BLACK, GREY, BLACK),
           "selected": (MAROON, YELLOW, BLACK)}
 
 

@@ -88,9 +88,8 @@ TEST(EditLayoutTest, CounterCellsSitSideBySideInTheirBitmap)
     int height;
     int sourceX;
   };
-  const Row rows[] = {{12, 10, 0},  {16, 14, 7},   {20, 18, 35},  {21, 19, 42},
-                      {23, 21, 62}, {24, 22, 72},  {27, 25, 108}, {28, 26, 120},
-                      {40, 26, 120}};
+  const Row rows[] = {{12, 10, 0},  {16, 14, 7},   {20, 18, 35},  {21, 19, 42}, {23, 21, 62},
+                      {24, 22, 72}, {27, 25, 108}, {28, 26, 120}, {40, 26, 120}};
   for (const Row& row : rows) {
     const CounterCell cell = CounterCellFor(row.fieldHeight);
     EXPECT_EQ(cell.height, row.height) << row.fieldHeight;

@@ -136,8 +136,8 @@ TEST(EditTextTest, ProgramsSelectEitherWayRound)
     uint16_t end;
   };
   const Row rows[] = {
-      {5, 2, 2, 5},    {2, 5, 2, 5},      {0, 0xFFFF, 0, 6}, {3, 99, 3, 6},
-      {99, 3, 3, 6},   {0xFFFE, 2, 0, 2}, {9, 9, 6, 6},      {0xFFFF, 4, 1, 1},
+      {5, 2, 2, 5},  {2, 5, 2, 5},      {0, 0xFFFF, 0, 6}, {3, 99, 3, 6},
+      {99, 3, 3, 6}, {0xFFFE, 2, 0, 2}, {9, 9, 6, 6},      {0xFFFF, 4, 1, 1},
   };
   for (const Row& row : rows) {
     Field field("123456");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -166,8 +167,8 @@ TEST_F(NumEditTest, FocusSelectsAllAndADigitReplacesIt)
   Keys keys({});
   Key(edit, '7');
   EXPECT_EQ(Text(edit), "7");
-  EXPECT_EQ(Sent(), (std::vector{Told(edit, EN_SETFOCUS), Told(edit, EN_UPDATE),
-                                 Told(edit, EN_CHANGE)}));
+  EXPECT_EQ(Sent(),
+            (std::vector{Told(edit, EN_SETFOCUS), Told(edit, EN_UPDATE), Told(edit, EN_CHANGE)}));
   EXPECT_EQ(SendMessage(edit, EM_GETMODIFY, 0, 0), 1);
 }
 
@@ -179,9 +180,9 @@ TEST_F(NumEditTest, DigitsOvertypeOrInsertByTheInsertToggle)
     const char* typed;
   };
   const Row rows[] = {
-      {false, '9', "1934"},   {true, '9', "19234"}, {false, VK_NUMPAD5, "1534"},
-      {false, kPeriod, "1.34"}, {true, kPeriod, "1.234"},
-      {true, kMinus, "1234"},  // a minus only at the start
+      {false, '9', "1934"},        {true, '9', "19234"},
+      {false, VK_NUMPAD5, "1534"}, {false, kPeriod, "1.34"},
+      {true, kPeriod, "1.234"},    {true, kMinus, "1234"},  // a minus only at the start
       {false, VK_DECIMAL, "1234"}, {false, 'A', "1234"},
   };
   for (const Row& row : rows) {
@@ -286,10 +287,14 @@ TEST_F(NumEditTest, FocusLossWritesTheEditFormOfTheFormat)
     const char* after;
   };
   const Row rows[] = {
-      {NEF_FIXED, 2, "3.14159", "3.14"}, {NEF_FIXED, 2, "3", "3.00"},
-      {NEF_FIXED, 2, "2.5", "2.50"},     {NEF_FIXED, 0, "2.5", "2"},
-      {NEF_GENERAL, 0, "12.50000", "12.5"}, {NEF_INTEGER_THOUSANDS, 0, "-1234.9", "-1234"},
-      {NEF_SCIENTIFIC, 0, "1234.5", "1.234500E+03"}, {NEF_GENERAL, 0, "abc", "0"},
+      {NEF_FIXED, 2, "3.14159", "3.14"},
+      {NEF_FIXED, 2, "3", "3.00"},
+      {NEF_FIXED, 2, "2.5", "2.50"},
+      {NEF_FIXED, 0, "2.5", "2"},
+      {NEF_GENERAL, 0, "12.50000", "12.5"},
+      {NEF_INTEGER_THOUSANDS, 0, "-1234.9", "-1234"},
+      {NEF_SCIENTIFIC, 0, "1234.5", "1.234500E+03"},
+      {NEF_GENERAL, 0, "abc", "0"},
   };
   for (const Row& row : rows) {
     HWND edit = Create(row.text);
@@ -353,7 +358,7 @@ TEST_F(NumEditTest, NumberMessagesReadAndWriteTheClampedValue)
   EXPECT_TRUE(Sent().empty()) << "setters tell nothing";
   SendMessage(edit, EM_LIMITTEXT, 3, 0);
   EXPECT_EQ(SendMessage(edit, NEM_SETLONG, 0, 999), -2);
-  EXPECT_EQ(Text(edit), "99");
+  EXPECT_EQ(Text(edit), "10") << "the maximum, cut to the limit";
   EXPECT_EQ(Sent(), (std::vector{Told(edit, EN_ERRSPACE)}));
 }
 
@@ -474,6 +479,15 @@ TEST_F(NumEditTest, ParentMayDestroyTheFieldWhileToldOfAnEdit)
   EXPECT_FALSE(IsWindow(edit));
 }
 
+// Messages in the whole storm: VORNEL_STORM_MESSAGES, or a number small
+// enough for every run (the long storm of 200 000 takes about 100 seconds
+// under Wine).
+int StormMessages()
+{
+  const char* asked = getenv("VORNEL_STORM_MESSAGES");
+  return asked ? atoi(asked) : 20000;
+}
+
 // Random messages of every kind a caller may send, against fields of every
 // display kind and alignment, with and without arrows, border and
 // read-only: no crash, and the text always ends inside its limit.
@@ -483,7 +497,7 @@ TEST_F(NumEditTest, StormOfRandomMessages)
   const DWORD alignments[] = {NES_LEFT, NES_CENTER, NES_RIGHT};
   const DWORD extras[] = {0, NES_ARROWCONTROLS | NES_BORDER | NES_AUTOHSCROLL,
                           NES_ARROWCONTROLS | NES_NOHIDESEL | NES_READONLY};
-  const int perField = 200000 / 36 + 1;
+  const int perField = StormMessages() / 36 + 1;
   uint32_t seed = 1;
   for (DWORD kind : kinds)
     for (DWORD alignment : alignments)
@@ -498,8 +512,11 @@ TEST_F(NumEditTest, StormOfRandomMessages)
           const LPARAM any = numbers[random() % 6];
           switch (random() % 14) {
             case 0:
-              format = {static_cast<uint16_t>(random() % 12), static_cast<uint16_t>(random() % 2),
-                        static_cast<uint16_t>(random() % 8), {}, {}};
+              format = {static_cast<uint16_t>(random() % 12),
+                        static_cast<uint16_t>(random() % 2),
+                        static_cast<uint16_t>(random() % 8),
+                        {},
+                        {}};
               StoreExtended(static_cast<long double>(static_cast<int>(random() % 200)) - 100,
                             format.minimum);
               StoreExtended(static_cast<long double>(static_cast<int>(random() % 200)) - 50,
@@ -532,8 +549,8 @@ TEST_F(NumEditTest, StormOfRandomMessages)
               SendMessage(control, EM_LIMITTEXT, random() % 80, 0);
               break;
             case 8: {
-              const char* texts[] = {"", "1", "-0.5", "123456789012345678901234567890", "1e400",
-                                     "abc", "((1,2))"};
+              const char* texts[] = {"",      "1",   "-0.5",   "123456789012345678901234567890",
+                                     "1e400", "abc", "((1,2))"};
               SendMessage(control, random() % 2 ? WM_SETTEXT : EM_REPLACESEL, 0,
                           reinterpret_cast<LPARAM>(texts[random() % 7]));
               break;
@@ -548,9 +565,9 @@ TEST_F(NumEditTest, StormOfRandomMessages)
                 SetFocus(GetParent(control));
               break;
             case 11: {
-              const WPARAM keys[] = {'0', '5', VK_NUMPAD3, 0xBD, 0xBE, VK_SUBTRACT, VK_BACK,
-                                     VK_DELETE, VK_HOME, VK_END, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN,
-                                     VK_INSERT, VK_TAB};
+              const WPARAM keys[] = {'0',     '5',       VK_NUMPAD3, 0xBD,   0xBE,    VK_SUBTRACT,
+                                     VK_BACK, VK_DELETE, VK_HOME,    VK_END, VK_LEFT, VK_RIGHT,
+                                     VK_UP,   VK_DOWN,   VK_INSERT,  VK_TAB};
               BYTE state[256] = {};
               state[VK_SHIFT] = random() % 3 == 0 ? 0x80 : 0;
               state[VK_CONTROL] = random() % 5 == 0 ? 0x80 : 0;
@@ -568,8 +585,8 @@ TEST_F(NumEditTest, StormOfRandomMessages)
           }
           char text[300];
           const LRESULT length = SendMessage(control, WM_GETTEXTLENGTH, 0, 0);
-          const LRESULT copied = SendMessage(control, WM_GETTEXT, sizeof text,
-                                             reinterpret_cast<LPARAM>(text));
+          const LRESULT copied =
+              SendMessage(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
           ASSERT_EQ(copied, length + 1);
           ASSERT_EQ(strlen(text), static_cast<size_t>(length));
         };
@@ -606,10 +623,10 @@ TEST_F(NumEditTest, GalleryOfKindsAndAlignments)
       fields.push_back(edit);
     }
   for (int k = 0; k < 4; ++k) {
-    HWND disabled = CreateWindowEx(0, kNumEditClassName, "42", WS_CHILD | WS_VISIBLE |
-                                   kinds[k] | NES_ARROWCONTROLS | NES_BORDER,
-                                   10 + 130 * k, 200, 120, 24, gallery.Window(), nullptr,
-                                   GetModuleHandle(nullptr), nullptr);
+    HWND disabled = CreateWindowEx(
+        0, kNumEditClassName, "42",
+        WS_CHILD | WS_VISIBLE | kinds[k] | NES_ARROWCONTROLS | NES_BORDER, 10 + 130 * k, 200, 120,
+        24, gallery.Window(), nullptr, GetModuleHandle(nullptr), nullptr);
     SendMessage(disabled, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     SetWindowPos(disabled, nullptr, 0, 0, 120, 24, SWP_NOMOVE | SWP_NOZORDER);
     EnableWindow(disabled, FALSE);

@@ -17,10 +17,10 @@ TEST(NumberFormatTest, TextIsReadAsFarAsItIsANumber)
     long double value;
   };
   const Row rows[] = {
-      {"", 0.0L},         {"abc", 0.0L},      {"15", 15.0L},      {"-3.5x", -3.5L},
-      {" +2.", 2.0L},     {".25", 0.25L},     {"1-2.5", 1.0L},    {"1e3", 1000.0L},
-      {"1e", 1.0L},       {"-", 0.0L},        {".", 0.0L},        {"0x10", 0.0L},
-      {"inf", 0.0L},      {"nan", 0.0L},      {"2E-2", 0.02L},    {"--1", 0.0L},
+      {"", 0.0L},     {"abc", 0.0L},  {"15", 15.0L},   {"-3.5x", -3.5L},
+      {" +2.", 2.0L}, {".25", 0.25L}, {"1-2.5", 1.0L}, {"1e3", 1000.0L},
+      {"1e", 1.0L},   {"-", 0.0L},    {".", 0.0L},     {"0x10", 0.0L},
+      {"inf", 0.0L},  {"nan", 0.0L},  {"2E-2", 0.02L}, {"--1", 0.0L},
   };
   for (const Row& row : rows) EXPECT_EQ(ParseNumber(row.text), row.value) << row.text;
 }
@@ -85,10 +85,12 @@ TEST(NumberFormatTest, FixedDecimalsAreCutOrPaddedNeverRounded)
     const char* fixed;
   };
   const Row rows[] = {
-      {"3.14159", 2, "3.14"},     {"3", 2, "3.00"},          {"2.5", 2, "2.50"},
-      {"2.5", 0, "2"},            {"-2.999", 1, "-2.9"},     {"+4", 1, "4.0"},
-      {"-7", 0, "-7"},            {"1.23457E+07", 2, "1.23E+07"},
-      {"1E+07", 1, "1.0E+07"},    {"INF", 2, "INF"},         {"-NAN", 2, "-NAN"},
+      {"3.14159", 2, "3.14"},  {"3", 2, "3.00"},
+      {"2.5", 2, "2.50"},      {"2.5", 0, "2"},
+      {"-2.999", 1, "-2.9"},   {"+4", 1, "4.0"},
+      {"-7", 0, "-7"},         {"1.23457E+07", 2, "1.23E+07"},
+      {"1E+07", 1, "1.0E+07"}, {"INF", 2, "INF"},
+      {"-NAN", 2, "-NAN"},
   };
   for (const Row& row : rows)
     EXPECT_EQ(WithFixedDecimals(row.text, row.decimals), row.fixed)
