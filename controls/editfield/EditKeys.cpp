@@ -12,19 +12,6 @@ bool Down(int key)
   return (GetKeyState(key) & 0x8000) != 0;
 }
 
-// Copies and deletes, as Shift+Delete and Ctrl+X do.
-void Cut(HWND field, EditFieldState& state, FieldActions& actions)
-{
-  CopySelection(field, state);
-  LockedText locked(state);
-  if (!DeleteSelection(locked.Edit(), state.cursor)) {
-    actions.Beep();
-    return;
-  }
-  state.modified = 1;
-  actions.Edited(0);
-}
-
 void Delete(EditFieldState& state, FieldActions& actions)
 {
   LockedText locked(state);
@@ -34,6 +21,32 @@ void Delete(EditFieldState& state, FieldActions& actions)
   }
   state.modified = 1;
   actions.Edited(0);
+}
+
+// Copies and deletes, as Shift+Delete does.
+void Cut(HWND field, EditFieldState& state, FieldActions& actions)
+{
+  CopySelection(field, state);
+  Delete(state, actions);
+}
+
+// Backspace: with an empty selection the caret first moves left onto the
+// character it removes (a beep at the start of the text); with Shift the
+// removed part is copied as well.
+void Backspace(HWND field, EditFieldState& state, FieldActions& actions, bool copy)
+{
+  {
+    LockedText locked(state);
+    if (state.cursor.selEnd <= state.cursor.selStart &&
+        !MoveCaret(locked.Edit(), state.cursor, CaretMove::Left)) {
+      actions.Beep();
+      return;
+    }
+  }
+  if (copy)
+    Cut(field, state, actions);
+  else
+    Delete(state, actions);
 }
 
 // A caret move: a beep at the end it would pass, else a repaint when asked
@@ -60,11 +73,7 @@ KeyUse ShiftKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& act
   const EditText& edit = locked.Edit();
   switch (key) {
     case VK_BACK:
-      if (!HasSelection(state) && !MoveCaret(edit, state.cursor, CaretMove::Left)) {
-        actions.Beep();
-        return KeyUse::Done;
-      }
-      Cut(field, state, actions);
+      Backspace(field, state, actions, true);
       return KeyUse::Done;
     case VK_END:
       SelectToEnd(edit, state.cursor);
@@ -97,18 +106,14 @@ KeyUse ShiftKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& act
   }
 }
 
-KeyUse PlainKey(EditFieldState& state, WPARAM key, FieldActions& actions)
+KeyUse PlainKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& actions)
 {
   LockedText locked(state);
   const EditText& edit = locked.Edit();
   const bool selection = HasSelection(state);
   switch (key) {
     case VK_BACK:
-      if (!selection && !MoveCaret(edit, state.cursor, CaretMove::Left)) {
-        actions.Beep();
-        return KeyUse::Done;
-      }
-      Delete(state, actions);
+      Backspace(field, state, actions, false);
       return KeyUse::Done;
     case VK_DELETE:
       Delete(state, actions);
@@ -169,5 +174,5 @@ KeyUse FieldKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& act
   }
   if (Down(VK_SHIFT))
     return ShiftKey(field, state, key, actions);
-  return PlainKey(state, key, actions);
+  return PlainKey(field, state, key, actions);
 }

@@ -305,6 +305,16 @@ void NumEdit_OnGetRect(HWND edit, RECT* rect)
   *rect = {area.left, area.top, area.right, area.bottom};
 }
 
+// What follows text put in by a program or from the clipboard: EN_ERRSPACE
+// when the limit cut it, the repaint and the caret.
+void Inserted(int result, FieldActions& actions)
+{
+  if (result == kEditCut)
+    actions.Notify(EN_ERRSPACE);
+  actions.Repaint();
+  actions.PlaceCaret();
+}
+
 LRESULT NumEdit_OnReplaceSel(HWND edit, const char* text)
 {
   FieldActions actions;
@@ -312,10 +322,7 @@ LRESULT NumEdit_OnReplaceSel(HWND edit, const char* text)
   if (LockedNumEdit state{edit}) {
     LockedText locked(state->field);
     result = ReplaceSelection(locked.Edit(), state->field.cursor, text ? text : "");
-    if (result == kEditCut)
-      actions.Notify(EN_ERRSPACE);
-    actions.Repaint();
-    actions.PlaceCaret();
+    Inserted(result, actions);
   }
   actions.Run(edit);
   return result;
@@ -326,12 +333,8 @@ LRESULT NumEdit_OnPaste(HWND edit)
   FieldActions actions;
   int result = 0;
   if (LockedNumEdit state{edit}) {
-    if (PasteText(edit, state->field, result)) {
-      if (result == kEditCut)
-        actions.Notify(EN_ERRSPACE);
-      actions.Repaint();
-      actions.PlaceCaret();
-    }
+    if (PasteText(edit, state->field, result))
+      Inserted(result, actions);
   }
   actions.Run(edit);
   return result;
