@@ -275,12 +275,16 @@ void NumEdit_OnSize(HWND edit, int width, int height)
     SizeField(edit, state->field, width, height);
 }
 
-LRESULT NumEdit_OnSetSel(HWND edit, LPARAM ends)
+// The two ends come as the platform's edit messages pass them: one in
+// wParam, the other in lParam, each taken as a 16-bit number (so −1 is
+// 0xFFFF).
+LRESULT NumEdit_OnSetSel(HWND edit, WPARAM one, LPARAM other)
 {
   FieldActions actions;
   if (LockedNumEdit state{edit}) {
     LockedText text(state->field);
-    SetSelection(text.Edit(), state->field.cursor, LOWORD(ends), HIWORD(ends));
+    SetSelection(text.Edit(), state->field.cursor, static_cast<uint16_t>(one),
+                 static_cast<uint16_t>(other));
     actions.PlaceCaret();
     actions.Repaint();
   }
@@ -788,7 +792,7 @@ extern "C" LRESULT CALLBACK ZELTNUMEDITWINFN(HWND edit, UINT message, WPARAM wPa
     case EM_GETSEL:
       return NumEdit_OnGetSel(edit);
     case EM_SETSEL:
-      return NumEdit_OnSetSel(edit, lParam);
+      return NumEdit_OnSetSel(edit, wParam, lParam);
     case EM_GETRECT:
       NumEdit_OnGetRect(edit, reinterpret_cast<RECT*>(lParam));
       return 0;

@@ -188,7 +188,7 @@ TEST_F(NumEditTest, DigitsOvertypeOrInsertByTheInsertToggle)
   for (const Row& row : rows) {
     HWND edit = Create("1234");
     SetFocus(edit);
-    SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(1, 1));
+    SendMessage(edit, EM_SETSEL, 1, 1);
     Keys keys({}, row.insert);
     Key(edit, row.key);
     EXPECT_EQ(Text(edit), row.typed) << row.key << " insert " << row.insert;
@@ -222,7 +222,7 @@ TEST_F(NumEditTest, KeysThatAreNotAllowedChangeNothing)
     const NumEditFormat format = Format(row.format, false, 0, 0, 0);
     SetFormat(edit, format);
     SetFocus(edit);
-    SendMessage(edit, EM_SETSEL, 0, row.selection);
+    SendMessage(edit, EM_SETSEL, LOWORD(row.selection), HIWORD(row.selection));
     parent.Clear();
     Keys keys({}, row.insert);
     Key(edit, row.key);
@@ -310,12 +310,12 @@ TEST_F(NumEditTest, SelectionAsProgramsSetIt)
 {
   HWND edit = Create("123456");
   SetFocus(edit);
-  EXPECT_EQ(SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(5, 2)), 1);
+  EXPECT_EQ(SendMessage(edit, EM_SETSEL, 5, 2), 1);
   EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELRESULT(2, 5));
   Keys keys({});
   Key(edit, '9');
   EXPECT_EQ(Text(edit), "129") << "the caret stood at 5: typing replaced the selection and 6";
-  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+  SendMessage(edit, EM_SETSEL, 0, -1);
   EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELRESULT(0, 3));
 }
 
@@ -411,18 +411,18 @@ TEST_F(NumEditTest, ClipboardCutCopyAndPaste)
 {
   HWND edit = Create("12345");
   SetFocus(edit);
-  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(1, 3));
+  SendMessage(edit, EM_SETSEL, 1, 3);
   SendMessage(edit, WM_CUT, 0, 0);
   EXPECT_EQ(Text(edit), "145");
-  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(3, 3));
+  SendMessage(edit, EM_SETSEL, 3, 3);
   EXPECT_EQ(SendMessage(edit, WM_PASTE, 0, 0), 0);
   EXPECT_EQ(Text(edit), "14523");
-  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0));
+  SendMessage(edit, EM_SETSEL, 0, 0);
   SendMessage(edit, WM_COPY, 0, 0);
-  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(5, 5));
+  SendMessage(edit, EM_SETSEL, 5, 5);
   SendMessage(edit, WM_PASTE, 0, 0);
   EXPECT_EQ(Text(edit), "145231") << "an empty selection copies its one character";
-  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 2));
+  SendMessage(edit, EM_SETSEL, 0, 2);
   EXPECT_EQ(SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("9x")), 0);
   EXPECT_EQ(Text(edit), "9x5231") << "replaced text is not checked";
 }
@@ -450,8 +450,8 @@ TEST_F(NumEditTest, LedKindDrawsACellPerCharacter)
   SendMessage(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
   SetWindowPos(edit, nullptr, 0, 0, 80, 24, SWP_NOMOVE | SWP_NOZORDER);
   SetFocus(edit);
-  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0xFFFF, 0));
-  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(5, 5));
+  SendMessage(edit, EM_SETSEL, -1, 0);
+  SendMessage(edit, EM_SETSEL, 5, 5);
   UpdateWindow(edit);
   const vornel::test::BitmapPixels strip(vornel::test::LibraryPicture(903));
   const WindowPixels shown(edit);
@@ -543,7 +543,7 @@ TEST_F(NumEditTest, StormOfRandomMessages)
                           reinterpret_cast<LPARAM>(extended));
               break;
             case 6:
-              SendMessage(control, EM_SETSEL, 0, any);
+              SendMessage(control, EM_SETSEL, static_cast<WPARAM>(any), any >> 3);
               break;
             case 7:
               SendMessage(control, EM_LIMITTEXT, random() % 80, 0);
