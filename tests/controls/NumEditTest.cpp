@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -317,6 +318,45 @@ TEST_F(NumEditTest, SelectionAsProgramsSetIt)
   EXPECT_EQ(Text(edit), "129") << "the caret stood at 5: typing replaced the selection and 6";
   SendMessage(edit, EM_SETSEL, 0, -1);
   EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELRESULT(0, 3));
+}
+
+TEST_F(NumEditTest, MousePlacesTheCaretAndDragsTheSelection)
+{
+  HWND edit = Create("12345");
+  SendMessage(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 5));
+  SendMessage(edit, WM_LBUTTONUP, 0, MAKELPARAM(8, 5));
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELRESULT(0, 5)) << "the focus selects all";
+  SendMessage(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELRESULT(0, 0)) << "a click collapses it";
+  SendMessage(edit, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(110, 5));
+  SendMessage(edit, WM_LBUTTONUP, 0, MAKELPARAM(110, 5));
+  EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELRESULT(0, 5)) << "dragged to the end";
+  SendMessage(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(110, 5));
+  SendMessage(edit, WM_LBUTTONUP, 0, MAKELPARAM(110, 5));
+  EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELRESULT(5, 5));
+  SendMessage(edit, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, 5));
+  SendMessage(edit, WM_LBUTTONUP, 0, MAKELPARAM(20, 5));
+  EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELRESULT(0, 5)) << "a double click selects all";
+}
+
+TEST_F(NumEditTest, CaretAtTheRightEdgeScrollsOrReportsIt)
+{
+  struct Row {
+    DWORD style;
+    WORD told;
+  };
+  for (const Row& row : {Row{NES_AUTOHSCROLL, EN_HSCROLL}, Row{0, EN_MAXTEXT}}) {
+    HWND edit = Create("", row.style, 40);
+    SetFocus(edit);
+    parent.Clear();
+    Keys keys({});
+    for (int i = 0; i < 12; ++i) Key(edit, '8');
+    EXPECT_EQ(Text(edit), "888888888888");
+    EXPECT_NE(std::find(Sent().begin(), Sent().end(), Told(edit, row.told)), Sent().end())
+        << row.style;
+    DestroyWindow(edit);
+  }
 }
 
 TEST_F(NumEditTest, NumberMessagesReadAndWriteTheClampedValue)
