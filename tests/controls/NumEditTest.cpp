@@ -359,6 +359,77 @@ TEST_F(NumEditTest, CaretAtTheRightEdgeScrollsOrReportsIt)
   }
 }
 
+// A dialog template in memory: the dialog, then its items, each aligned to
+// four bytes, with the class and the text as wide strings.
+class DialogTemplate {
+ public:
+  explicit DialogTemplate(WORD items)
+  {
+    Add<DWORD>(WS_POPUP | WS_VISIBLE | DS_MODALFRAME);
+    Add<DWORD>(0);
+    Add<WORD>(items);
+    for (short value : {0, 0, 200, 80}) Add<short>(value);
+    Add<WORD>(0);  // no menu
+    Add<WORD>(0);  // the standard dialog class
+    AddText("");
+  }
+
+  void AddItem(const char* className, const char* text, DWORD style, short y, WORD id)
+  {
+    while (bytes_.size() % 4) bytes_.push_back(0);
+    Add<DWORD>(WS_CHILD | WS_VISIBLE | WS_TABSTOP | style);
+    Add<DWORD>(0);
+    for (short value : {short{10}, y, short{80}, short{14}}) Add<short>(value);
+    Add<WORD>(id);
+    AddText(className);
+    AddText(text);
+    Add<WORD>(0);  // no creation data
+  }
+
+  const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(bytes_.data()); }
+
+ private:
+  template <typename T>
+  void Add(T value)
+  {
+    const auto* p = reinterpret_cast<const uint8_t*>(&value);
+    bytes_.insert(bytes_.end(), p, p + sizeof value);
+  }
+  void AddText(const char* text)
+  {
+    for (; *text; ++text) Add<WCHAR>(static_cast<WCHAR>(*text));
+    Add<WCHAR>(0);
+  }
+
+  std::vector<uint8_t> bytes_;
+};
+
+INT_PTR CALLBACK QuietDialog(HWND, UINT message, WPARAM, LPARAM)
+{
+  return message == WM_INITDIALOG;
+}
+
+TEST_F(NumEditTest, DialogTemplateCreatesTheFieldWithItsTextAndTabSelectsAll)
+{
+  DialogTemplate dialogTemplate(2);
+  dialogTemplate.AddItem("EDIT", "", 0, 10, 101);
+  dialogTemplate.AddItem(kNumEditClassName, "1234", NES_BORDER, 40, 102);
+  HWND dialog = CreateDialogIndirectParam(GetModuleHandle(nullptr), dialogTemplate.Get(),
+                                          parent.Window(), QuietDialog, 0);
+  ASSERT_NE(dialog, nullptr);
+  HWND edit = GetDlgItem(dialog, 102);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(Text(edit), "1234");
+  SetFocus(GetDlgItem(dialog, 101));
+  SendMessage(dialog, WM_NEXTDLGCTL, 0, FALSE);
+  ASSERT_EQ(GetFocus(), edit);
+  EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELRESULT(0, 4));
+  Keys keys({});
+  Key(edit, '5');
+  EXPECT_EQ(Text(edit), "5");
+  DestroyWindow(dialog);
+}
+
 TEST_F(NumEditTest, NumberMessagesReadAndWriteTheClampedValue)
 {
   HWND edit = Create("");
