@@ -430,6 +430,34 @@ TEST_F(NumEditTest, DialogTemplateCreatesTheFieldWithItsTextAndTabSelectsAll)
   DestroyWindow(dialog);
 }
 
+TEST_F(NumEditTest, EditMessagesOfThePlatform)
+{
+  HWND edit = Create("12", NES_ARROWCONTROLS, 120, 30);
+  RECT client;
+  GetClientRect(edit, &client);
+  RECT text{};
+  EXPECT_EQ(SendMessage(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text)), 0);
+  EXPECT_EQ(text.left, 0);
+  EXPECT_EQ(text.right, client.right - client.bottom * 5 / 8 - 1) << "left of the arrows";
+  EXPECT_EQ(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  EXPECT_EQ(SendMessage(edit, EM_SETREADONLY, TRUE, 0), 1);
+  SetFocus(edit);
+  Keys keys({});
+  Key(edit, '7');
+  Key(edit, VK_DELETE);
+  EXPECT_EQ(Text(edit), "12") << "read-only";
+  SendMessage(edit, EM_SETREADONLY, FALSE, 0);
+  Key(edit, '7');
+  EXPECT_EQ(Text(edit), "7");
+  EXPECT_EQ(SendMessage(edit, EM_GETMODIFY, 0, 0), 1);
+  SendMessage(edit, EM_SETMODIFY, FALSE, 0);
+  EXPECT_EQ(SendMessage(edit, EM_GETMODIFY, 0, 0), 0);
+  char line[8] = {};
+  EXPECT_EQ(SendMessage(edit, EM_GETLINE, sizeof line, reinterpret_cast<LPARAM>(line)), 2);
+  EXPECT_STREQ(line, "7");
+  EXPECT_EQ(SendMessage(edit, EM_LINELENGTH, 0, 0), 1);
+}
+
 TEST_F(NumEditTest, NumberMessagesReadAndWriteTheClampedValue)
 {
   HWND edit = Create("");
