@@ -12,13 +12,14 @@
 #include "DialClass.h"
 #include "FontSelectClass.h"
 #include "HierListClass.h"
+#include "NumEditClass.h"
 #include "PercentBarClass.h"
 #include "XYButtonClass.h"
 
 // In the order of registration.
 inline constexpr const ControlDescriptor* kControls[] = {
-    &kButtonControl,     &kFontSelectControl, &kDialControl,     &kXYButtonControl,
-    &kPercentBarControl, &kHierListControl,   &kComboBoxControl,
+    &kButtonControl,   &kNumEditControl,    &kFontSelectControl, &kDialControl,
+    &kXYButtonControl, &kPercentBarControl, &kHierListControl,   &kComboBoxControl,
 };
 
 inline constexpr std::size_t kControlCount = std::size(kControls);

@@ -43,14 +43,14 @@ std::map<std::string, WORD> ExportDirectory(HMODULE library)
 
 // The exports of the library so far, at their fixed ordinals.
 const std::map<std::string, WORD> kExports = {
-    {"ZELTBUTTONWINFN", 2},   {"ZELTFONTSELECTWINFN", 3},
-    {"ZELTDIALWINFN", 6},     {"ZELTUDLRWINFN", 7},
-    {"ZELTPCTBARWINFN", 8},   {"GETZELTVERSION", 11},
-    {"SETDIALPOS", 13},       {"GETDIALPOS", 14},
-    {"SETDIALRANGE", 15},     {"GETDIALRANGE", 16},
-    {"GETDIALTURNRANGE", 17}, {"SETDIALTURNRANGE", 18},
-    {"ZELTCBFUNCTION", 19},   {"WEP", 20},
-    {"ZELTHIERLISTWINFN", 53},
+    {"ZELTBUTTONWINFN", 2},    {"ZELTFONTSELECTWINFN", 3},
+    {"ZELTDIALWINFN", 6},      {"ZELTUDLRWINFN", 7},
+    {"ZELTPCTBARWINFN", 8},    {"GETZELTVERSION", 11},
+    {"SETDIALPOS", 13},        {"GETDIALPOS", 14},
+    {"SETDIALRANGE", 15},      {"GETDIALRANGE", 16},
+    {"GETDIALTURNRANGE", 17},  {"SETDIALTURNRANGE", 18},
+    {"ZELTCBFUNCTION", 19},    {"WEP", 20},
+    {"ZELTHIERLISTWINFN", 53}, {"ZELTNUMEDITWINFN", 4},
 };
 
 bool ClassExists(const char* name)

@@ -1,0 +1,178 @@
+// The editing keys that the edit fields share: Tab, the modifiers, the
+// read-only refusal, the clipboard keys, deleting and the caret moves.
+#include <windows.h>
+
+#include "EditField.h"
+#include "TabMove.h"
+
+namespace {
+
+bool Down(int key)
+{
+  return (GetKeyState(key) & 0x8000) != 0;
+}
+
+void Delete(EditFieldState& state, FieldActions& actions)
+{
+  LockedText locked(state);
+  if (!DeleteSelection(locked.Edit(), state.cursor)) {
+    actions.Beep();
+    return;
+  }
+  state.modified = 1;
+  actions.Edited(0);
+}
+
+// Copies and deletes, as Shift+Delete does.
+void Cut(HWND field, EditFieldState& state, FieldActions& actions)
+{
+  CopySelection(field, state);
+  Delete(state, actions);
+}
+
+// Backspace: with an empty selection the caret first moves left onto the
+// character it removes (a beep at the start of the text); with Shift the
+// removed part is copied as well.
+void Backspace(HWND field, EditFieldState& state, FieldActions& actions, bool copy)
+{
+  {
+    LockedText locked(state);
+    if (state.cursor.selEnd <= state.cursor.selStart &&
+        !MoveCaret(locked.Edit(), state.cursor, CaretMove::Left)) {
+      actions.Beep();
+      return;
+    }
+  }
+  if (copy)
+    Cut(field, state, actions);
+  else
+    Delete(state, actions);
+}
+
+// A caret move: a beep at the end it would pass, else a repaint when asked
+// for and the caret placed.
+void Moved(bool moved, bool repaint, FieldActions& actions)
+{
+  if (!moved) {
+    actions.Beep();
+    return;
+  }
+  if (repaint)
+    actions.Repaint();
+  actions.PlaceCaret();
+}
+
+bool HasSelection(const EditFieldState& state)
+{
+  return state.cursor.selEnd > state.cursor.selStart;
+}
+
+KeyUse ShiftKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& actions)
+{
+  LockedText locked(state);
+  const EditText& edit = locked.Edit();
+  switch (key) {
+    case VK_BACK:
+      Backspace(field, state, actions, true);
+      return KeyUse::Done;
+    case VK_END:
+      SelectToEnd(edit, state.cursor);
+      Moved(true, true, actions);
+      return KeyUse::Done;
+    case VK_HOME:
+      SelectToHome(state.cursor);
+      Moved(true, true, actions);
+      return KeyUse::Done;
+    case VK_LEFT:
+      Moved(ExtendSelection(edit, state.cursor, CaretMove::Left), true, actions);
+      return KeyUse::Done;
+    case VK_RIGHT:
+      Moved(ExtendSelection(edit, state.cursor, CaretMove::Right), true, actions);
+      return KeyUse::Done;
+    case VK_INSERT: {
+      int result = 0;
+      if (PasteText(field, state, result)) {
+        state.modified = 1;
+        actions.Edited(result);
+      }
+      return KeyUse::Done;
+    }
+    case VK_DELETE:
+      Cut(field, state, actions);
+      return KeyUse::Done;
+    default:
+      actions.Beep();
+      return KeyUse::Done;
+  }
+}
+
+KeyUse PlainKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& actions)
+{
+  LockedText locked(state);
+  const EditText& edit = locked.Edit();
+  const bool selection = HasSelection(state);
+  switch (key) {
+    case VK_BACK:
+      Backspace(field, state, actions, false);
+      return KeyUse::Done;
+    case VK_DELETE:
+      Delete(state, actions);
+      return KeyUse::Done;
+    case VK_END:
+      CaretEnd(edit, state.cursor);
+      Moved(true, selection, actions);
+      return KeyUse::Done;
+    case VK_HOME:
+      CaretHome(state.cursor);
+      Moved(true, selection, actions);
+      return KeyUse::Done;
+    case VK_LEFT:
+      Moved(MoveCaret(edit, state.cursor, CaretMove::Left), selection, actions);
+      return KeyUse::Done;
+    case VK_RIGHT:
+      Moved(MoveCaret(edit, state.cursor, CaretMove::Right), selection, actions);
+      return KeyUse::Done;
+    case VK_INSERT:
+      return KeyUse::Default;
+    default:
+      return KeyUse::Own;
+  }
+}
+
+}  // namespace
+
+KeyUse FieldKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& actions)
+{
+  if (key == VK_TAB && MoveFocusByTab(field))
+    return KeyUse::Done;
+  switch (key) {
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_ESCAPE:
+    case VK_SNAPSHOT:
+    case VK_NUMLOCK:
+    case VK_CAPITAL:
+      return KeyUse::Default;
+    default:
+      break;
+  }
+  if (state.readOnly) {
+    actions.Beep();
+    return KeyUse::Done;
+  }
+  if (Down(VK_MENU))
+    return KeyUse::Done;
+  if (Down(VK_CONTROL)) {
+    if (key == VK_INSERT)
+      CopySelection(field, state);
+    else if (key == VK_DELETE)
+      Delete(state, actions);
+    else
+      actions.Beep();
+    return KeyUse::Done;
+  }
+  if (Down(VK_SHIFT))
+    return ShiftKey(field, state, key, actions);
+  return PlainKey(field, state, key, actions);
+}

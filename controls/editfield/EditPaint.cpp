@@ -1,0 +1,264 @@
+// The painting of the edit fields: the frame, the arrows, and the text in the
+// normal, formatted, LED and counter kinds.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "EditField.h"
+#include "GreyPicture.h"
+
+namespace {
+
+// The arrow glyphs in bitmap 700: 11 × 7 each, side by side.
+constexpr int kGlyphWidth = 11;
+constexpr int kGlyphHeight = 7;
+constexpr int kUpGlyph = 0;
+constexpr int kDownGlyph = 11;
+constexpr int kUpPressedGlyph = 22;
+constexpr int kDownPressedGlyph = 33;
+// The greyed glyphs' background.
+constexpr COLORREF kLightGrey = RGB(0xC0, 0xC0, 0xC0);
+constexpr COLORREF kDarkGrey = RGB(0x80, 0x80, 0x80);
+constexpr COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
+// Counter cells are never taller than this; below, the field is black.
+constexpr int kCounterHeight = 26;
+
+RECT Rect(const EditBox& box)
+{
+  return {box.left, box.top, box.right + 1, box.bottom + 1};
+}
+
+void Fill(HDC dc, int left, int top, int right, int bottom, HBRUSH brush)
+{
+  if (right <= left || bottom <= top)
+    return;
+  const RECT r{left, top, right, bottom};
+  FillRect(dc, &r, brush);
+}
+
+void Line(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour)
+{
+  HPEN pen = CreatePen(PS_SOLID, 1, colour);
+  HGDIOBJ old = SelectObject(dc, pen);
+  MoveToEx(dc, x1, y1, nullptr);
+  LineTo(dc, x2, y2);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+// Copies part of a bitmap to the field.
+void Blit(HDC dc, HBITMAP bitmap, int x, int y, int width, int height, int sourceX)
+{
+  if (!bitmap)
+    return;
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(dc, x, y, width, height, memory, sourceX, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+}
+
+void PaintGlyph(HDC dc, const EditFieldState& state, int x, int y, int sourceX)
+{
+  if (!state.disabled) {
+    Blit(dc, state.arrowGlyphs, x, y, kGlyphWidth, kGlyphHeight, sourceX);
+    return;
+  }
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(memory, state.arrowGlyphs);
+  DrawGreyed(dc, {x, y, x + kGlyphWidth, y + kGlyphHeight}, memory, {sourceX, 0});
+  SelectObject(memory, old);
+  DeleteDC(memory);
+}
+
+// One half of the arrow column: its face, its bevel and its glyph.
+void PaintArrowHalf(HDC dc, const EditFieldState& state, int top, int bottom, bool pressed,
+                    int glyphY, int glyph)
+{
+  const EditBox& arrows = state.boxes.arrows;
+  Fill(dc, arrows.left, top, arrows.right, bottom,
+       static_cast<HBRUSH>(GetStockObject(pressed ? DKGRAY_BRUSH : LTGRAY_BRUSH)));
+  const int glyphX = (arrows.right - arrows.left - 10) / 2 + arrows.left + 1;
+  PaintGlyph(dc, state, glyphX, glyphY, glyph);
+  Line(dc, arrows.left + 1, top + 1, arrows.right - 1, top + 1, kWhite);
+  Line(dc, arrows.left + 1, top + 1, arrows.left + 1, bottom - 1, kWhite);
+  Line(dc, arrows.left + 1, bottom - 2, arrows.right - 1, bottom - 2, kDarkGrey);
+  Line(dc, arrows.right - 2, top + 1, arrows.right - 2, bottom - 1, kDarkGrey);
+}
+
+void PaintArrows(HDC dc, const EditFieldState& state, int h)
+{
+  const EditBox& arrows = state.boxes.arrows;
+  const int half = h / 2;
+  const int upperY = (half - kGlyphHeight) / 2 + arrows.top + 1;
+  PaintArrowHalf(dc, state, arrows.top, half + 1, state.upPressed != 0, upperY,
+                 state.upPressed ? kUpPressedGlyph : kUpGlyph);
+  PaintArrowHalf(dc, state, half, arrows.bottom, state.downPressed != 0, upperY + half,
+                 state.downPressed ? kDownPressedGlyph : kDownGlyph);
+  const RECT outline = Rect(arrows);
+  FrameRect(dc, &outline, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  Line(dc, arrows.left, half, arrows.right, half, RGB(0, 0, 0));
+}
+
+// Which characters are drawn selected: only with the focus or when the field
+// keeps its selection.
+bool ShowsSelection(const EditFieldState& state)
+{
+  return (state.hasFocus || state.keepSelection) && state.cursor.selEnd > state.cursor.selStart;
+}
+
+bool Selected(const EditFieldState& state, size_t i)
+{
+  return ShowsSelection(state) && i >= state.cursor.selStart && i < state.cursor.selEnd;
+}
+
+// The normal and formatted kinds: the text in the field's font, in three
+// parts around the selection.
+void PaintText(HDC dc, const EditFieldState& state, const char* shown, size_t first, HBRUSH brush)
+{
+  const EditBox& box = state.boxes.text;
+  const size_t length = strlen(shown);
+  first = std::min(first, length);
+  const char* text = shown + first;
+  const int count = static_cast<int>(length - first);
+  SIZE extent{};
+  GetTextExtentPoint32(dc, text, count, &extent);
+  int x = box.left;
+  if (!state.hasFocus && state.kind == DisplayKind::Normal) {
+    if (state.alignment == Alignment::Centre)
+      x = box.left + (box.right - box.left - extent.cx + 1) / 2;
+    else if (state.alignment == Alignment::Right)
+      x = box.right - extent.cx;
+  }
+  const EditBox& frame = state.boxes.frame;
+  Fill(dc, frame.left + 1, frame.top + 1, state.boxes.textArea.right, frame.bottom, brush);
+  const RECT clip = Rect(box);
+  const COLORREF text_colour = GetTextColor(dc);
+  const COLORREF background = GetBkColor(dc);
+  size_t i = first;
+  while (i < length) {
+    const bool selected = Selected(state, i);
+    size_t end = i;
+    while (end < length && Selected(state, end) == selected) ++end;
+    SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_colour);
+    SetBkColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHT) : background);
+    const int part = static_cast<int>(end - i);
+    ExtTextOut(dc, x, box.top, ETO_CLIPPED, &clip, shown + i, part, nullptr);
+    SIZE size{};
+    GetTextExtentPoint32(dc, shown + i, part, &size);
+    x += size.cx;
+    i = end;
+  }
+  SetTextColor(dc, text_colour);
+  SetBkColor(dc, background);
+}
+
+void PaintLed(HDC dc, const EditFieldState& state, const char* shown, size_t first, int h)
+{
+  const EditBox& box = state.boxes.text;
+  const int cellWidth = state.cellWidth;
+  const int cellHeight = state.cellHeight;
+  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  const int y = cellHeight < h ? (h - cellHeight) / 2 : 1;
+  if (y > 1)
+    Fill(dc, 0, 0, box.right + 1, y, black);
+  Fill(dc, box.left, y + cellHeight, box.right + 1, box.bottom + 1, black);
+  const size_t length = strlen(shown);
+  first = std::min(first, length);
+  const int cells = LedCellCount(box, cellWidth);
+  int x = box.left;
+  auto cell = [&](HBITMAP strip, int index) {
+    Blit(dc, strip, x, y, cellWidth, cellHeight, index * cellWidth);
+    x += cellWidth;
+  };
+  HBITMAP normal = state.disabled ? state.ledDisabled : state.ledNormal;
+  if (!state.hasFocus) {
+    const int blanks = LeadingCells(state.alignment, cells, static_cast<int>(length - first));
+    for (int i = 0; i < blanks; ++i) cell(normal, kLedBlank);
+  }
+  for (size_t i = first; i < length && x + cellWidth - 1 <= box.right; ++i)
+    cell(Selected(state, i) ? state.ledSelected : normal, LedCellOf(shown[i]));
+  while (x + cellWidth - 1 <= box.right) cell(normal, kLedBlank);
+  Fill(dc, x, 1, box.right + 1, box.bottom + 1, black);
+}
+
+void PaintCounter(HDC dc, const EditFieldState& state, const char* shown, size_t first, int h)
+{
+  const EditBox& box = state.boxes.text;
+  const int cellWidth = std::max<int>(state.cellWidth, 1);
+  const CounterCell background = CounterCellFor(h);
+  for (int x = 1; x < box.right; x += cellWidth)
+    Blit(dc, state.counterCells, x, 1, cellWidth, background.height, background.sourceX);
+  if (h > kCounterHeight)
+    Fill(dc, 1, kCounterHeight + 1, box.right + 1, box.bottom + 1,
+         static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  const size_t length = strlen(shown);
+  first = std::min(first, length);
+  const int cells = CounterCellCount(box, cellWidth);
+  int x = 1;
+  if (!state.hasFocus)
+    x += cellWidth * LeadingCells(state.alignment, cells, static_cast<int>(length - first));
+  SetBkMode(dc, TRANSPARENT);
+  const int y = (h - state.fontHeight) / 2;
+  for (size_t i = first; i < length && x < box.right; ++i, x += cellWidth) {
+    SIZE size{};
+    GetTextExtentPoint32(dc, shown + i, 1, &size);
+    const int left = size.cx < cellWidth ? x + (cellWidth - size.cx) / 2 : x;
+    SetTextColor(dc, GetSysColor(Selected(state, i) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+    TextOut(dc, left, y, shown + i, 1);
+  }
+  SetBkMode(dc, OPAQUE);
+}
+
+}  // namespace
+
+HBRUSH ParentBrush(HWND field, HDC dc)
+{
+  HWND parent = GetParent(field);
+  if (!parent)
+    return nullptr;
+  return reinterpret_cast<HBRUSH>(SendMessage(parent, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                                              reinterpret_cast<LPARAM>(field)));
+}
+
+void PaintField(HWND field, HDC dc, const EditFieldState& state, const char* shown, HBRUSH brush)
+{
+  const int h = FieldHeight(state.fontHeight);
+  const bool caretHidden = state.hasFocus && !state.buttonHeld && state.caretShown;
+  if (caretHidden)
+    HideCaret(field);
+  HGDIOBJ oldFont =
+      SelectObject(dc, state.font ? state.font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+  SetTextColor(dc, GetSysColor(state.disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+  HBRUSH own = nullptr;
+  if (!brush) {
+    own = state.kind == DisplayKind::Led ? CreateSolidBrush(RGB(0, 0, 0))
+                                         : CreateSolidBrush(GetSysColor(COLOR_WINDOW));
+    brush = own;
+  }
+  const RECT frame = Rect(state.boxes.frame);
+  FrameRect(dc, &frame,
+            state.border ? static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))
+                         : GetSysColorBrush(COLOR_WINDOW));
+  if (state.hasArrows)
+    PaintArrows(dc, state, h);
+  const size_t first = state.hasFocus ? state.cursor.firstVisible : 0;
+  switch (state.kind) {
+    case DisplayKind::Led:
+      PaintLed(dc, state, shown, first, h);
+      break;
+    case DisplayKind::Counter:
+      PaintCounter(dc, state, shown, first, h);
+      break;
+    default:
+      PaintText(dc, state, shown, first, brush);
+      break;
+  }
+  SelectObject(dc, oldFont);
+  if (own)
+    DeleteObject(own);
+  if (caretHidden)
+    ShowCaret(field);
+}

@@ -1,0 +1,110 @@
+// libFuzzer target over sequences of edits of a field's text and over the
+// number formats: whatever the bytes ask, the text stays zero-terminated
+// within its block and its limit, the cursor within the text, and every
+// format of every text prints.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "EditText.h"
+#include "NumberFormat.h"
+
+namespace {
+
+// Reads the fuzzer's bytes one at a time; 0 once they have run out.
+class Bytes {
+ public:
+  Bytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  bool More() const { return at_ < size_; }
+  uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
+  uint16_t Next16() { return static_cast<uint16_t>(Next() | Next() << 8); }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t at_ = 0;
+};
+
+void Check(bool holds)
+{
+  if (!holds)
+    abort();
+}
+
+void CheckField(const EditText& edit, const EditCursor& cursor)
+{
+  const size_t length = strnlen(edit.text, edit.blockSize);
+  Check(length < edit.blockSize);
+  Check(length <= edit.Capacity());
+  Check(cursor.selStart <= cursor.selEnd && cursor.selEnd <= length && cursor.caret <= length);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  Bytes bytes(data, size);
+  const size_t blockSize = 1 + bytes.Next() % 96;
+  std::vector<char> block(blockSize, 'x');
+  EditText edit{block.data(), blockSize, static_cast<uint16_t>(bytes.Next() % 100)};
+  SetEditText(edit, "");
+  EditCursor cursor{};
+  char typed[2] = {};
+  while (bytes.More()) {
+    const uint8_t op = bytes.Next();
+    switch (op % 10) {
+      case 0:
+        TypeCharacter(edit, cursor, static_cast<char>(bytes.Next() | 1), op & 0x10);
+        break;
+      case 1:
+        DeleteSelection(edit, cursor);
+        break;
+      case 2:
+        typed[0] = static_cast<char>(bytes.Next() | 1);
+        ReplaceSelection(edit, cursor, typed);
+        break;
+      case 3: {
+        const uint16_t a = bytes.Next16();
+        SetSelection(edit, cursor, a, bytes.Next16());
+        break;
+      }
+      case 4:
+        MoveCaret(edit, cursor, op & 0x10 ? CaretMove::Left : CaretMove::Right);
+        break;
+      case 5:
+        ExtendSelection(edit, cursor, op & 0x10 ? CaretMove::Left : CaretMove::Right);
+        break;
+      case 6:
+        if (op & 0x10)
+          SelectToHome(cursor);
+        else
+          SelectToEnd(edit, cursor);
+        KeepCursorInText(edit, cursor);
+        break;
+      case 7:
+        DragSelection(cursor, static_cast<uint16_t>(bytes.Next() % 100));
+        KeepCursorInText(edit, cursor);
+        break;
+      case 8:
+        cursor.firstVisible = bytes.Next();
+        KeepCursorInText(edit, cursor);
+        break;
+      default: {
+        const TextSpan span = CopiedSpan(edit, cursor);
+        Check(span.start + span.length <= edit.Length());
+        break;
+      }
+    }
+    CheckField(edit, cursor);
+  }
+  const std::string text(edit.text);
+  for (uint16_t format = 0; format <= 10; ++format) {
+    const std::string shown = DisplayForm(format, text, format * 3 % 17, format == 10);
+    Check(!shown.empty() || text.empty());
+    EditForm(format, ParseNumber(text.c_str()), format, false, text);
+  }
+  return 0;
+}
