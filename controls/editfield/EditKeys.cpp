@@ -145,18 +145,8 @@ KeyUse FieldKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& act
 {
   if (key == VK_TAB && MoveFocusByTab(field))
     return KeyUse::Done;
-  switch (key) {
-    case VK_SHIFT:
-    case VK_CONTROL:
-    case VK_MENU:
-    case VK_ESCAPE:
-    case VK_SNAPSHOT:
-    case VK_NUMLOCK:
-    case VK_CAPITAL:
-      return KeyUse::Default;
-    default:
-      break;
-  }
+  if (IsSystemKey(key))
+    return KeyUse::Default;
   if (state.readOnly) {
     actions.Beep();
     return KeyUse::Done;

@@ -1047,22 +1047,10 @@ std::optional<ItemRef> RowFromCurrent(HWND list, bool down)
 
 LRESULT HierList_OnKeyDown(HWND list, WPARAM key, LPARAM lParam)
 {
-  switch (key) {
-    case VK_SHIFT:
-    case VK_CONTROL:
-    case VK_MENU:
-    case VK_ESCAPE:
-    case VK_SNAPSHOT:
-    case VK_NUMLOCK:
-    case VK_CAPITAL:
-      return DefWindowProc(list, WM_KEYDOWN, key, lParam);
-    case VK_TAB:
-      if (MoveFocusByTab(list))
-        return 0;
-      break;
-    default:
-      break;
-  }
+  if (IsSystemKey(key))
+    return DefWindowProc(list, WM_KEYDOWN, key, lParam);
+  if (key == VK_TAB && MoveFocusByTab(list))
+    return 0;
   if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0) {
     MessageBeep(MB_ICONHAND);
     return 0;

@@ -18,3 +18,19 @@ bool MoveFocusByTab(HWND control)
     SetFocus(next);
   return true;
 }
+
+bool IsSystemKey(WPARAM key)
+{
+  switch (key) {
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_ESCAPE:
+    case VK_SNAPSHOT:
+    case VK_NUMLOCK:
+    case VK_CAPITAL:
+      return true;
+    default:
+      return false;
+  }
+}
