@@ -1,6 +1,7 @@
 // A dialog with the library's dials, every face of its push button (normal,
-// pressed and disabled), its X-Y buttons, percent bars and font selector, for
-// a person to look at and try. The first dial drives the first percent bar.
+// pressed and disabled), its X-Y buttons, percent bars, font selector,
+// numeric edits and a hierarchical list, for a person to look at and try.
+// The first dial drives the first percent bar.
 #include <windows.h>
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 
 #include "Button.h"
 #include "FontSelect.h"
+#include "HierList.h"
+#include "NumEdit.h"
 #include "PercentBar.h"
 #include "XYButton.h"
 #include "Zeltcc.h"
@@ -37,6 +40,14 @@ constexpr uint32_t kPercentBarValues[] = {0, 37};
 constexpr int kFirstXYButton = 410;
 constexpr int kXYButtonLeft = 790;
 constexpr int kFontSelectId = 420;
+constexpr int kFirstNumEdit = 430;
+constexpr int kHierListId = 440;
+constexpr int kRightColumn = 880;  // right of the push buttons' last column
+constexpr int kRightColumnWidth = 145;
+
+// A numeric edit of each look: normal with arrows, and LED.
+constexpr DWORD kNumEditStyles[] = {NES_BORDER | NES_ARROWCONTROLS,
+                                    NES_BORDER | NES_LEDDISPLAY | NES_ARROWCONTROLS};
 
 void ShowValue(HWND dialog, int index)
 {
@@ -104,8 +115,31 @@ HWND AddControl(HWND dialog, const char* className, DWORD style, int id, int x, 
                       nullptr);
 }
 
-// Two percent bars, an X-Y button enabled and one disabled, and a font
-// selector.
+// Adds `text` under the item (level, index) of the hierarchical list, or as
+// a root item for level 0.
+void AddListItem(HWND list, const char* text, uint16_t level = 0, uint16_t index = 0)
+{
+  HierAddItem add{level, index, {}};
+  add.Item.Text = text;
+  SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(&add));
+}
+
+// A small tree of two levels, its first folder open.
+void AddHierList(HWND dialog, int x, int y)
+{
+  HWND list =
+      AddControl(dialog, kHierListClassName, WS_BORDER | WS_VSCROLL, kHierListId, x, y, 225, 150);
+  AddListItem(list, "Sounds");
+  AddListItem(list, "Effects");
+  const auto root = static_cast<uint16_t>(SendMessage(list, HLM_GETCHILD, 0, 0));
+  AddListItem(list, "BELL.WAV", root, 0);
+  AddListItem(list, "TONE.VOC", root, 0);
+  AddListItem(list, "Echo", root, 1);
+  SendMessage(list, HLM_EXPAND, 0, MAKELPARAM(0, 0));
+}
+
+// Two percent bars, an X-Y button enabled and one disabled, a font
+// selector, two numeric edits and a hierarchical list.
 void AddOtherControls(HWND dialog)
 {
   int y = 8;
@@ -119,6 +153,14 @@ void AddOtherControls(HWND dialog)
   AddControl(dialog, kXYButtonClassName, WS_DISABLED, kFirstXYButton + 1, kXYButtonLeft + 40, 10, 0,
              0);
   AddControl(dialog, kFontSelectClassName, 0, kFontSelectId, kXYButtonLeft, 50, 225, 30);
+  for (int i = 0; i < static_cast<int>(std::size(kNumEditStyles)); ++i) {
+    HWND edit = CreateWindow(kNumEditClassName, "1234.5", WS_CHILD | WS_VISIBLE | kNumEditStyles[i],
+                             kRightColumn, 95 + 30 * i, kRightColumnWidth, 24, dialog,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstNumEdit + i)),
+                             GetModuleHandle(nullptr), nullptr);
+    SendMessage(edit, WM_SETFONT, SendMessage(dialog, WM_GETFONT, 0, 0), TRUE);
+  }
+  AddHierList(dialog, kRightColumn, 160);
 }
 
 INT_PTR CALLBACK GalleryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
