@@ -5,46 +5,12 @@
 #include <string>
 
 #include "Bwcc.h"
-#include "EditOperations.h"
-#include "MainFrame.h"
+#include "CommandSupport.h"
 #include "MarkedBlockDialog.h"
 #include "PasteMixDialog.h"
-#include "WaveWindow.h"
 #include "owl/Application.h"
 
 namespace {
-
-void ShowMessage(TMainFrame& frame, const char* text)
-{
-  BwccMessageBox(frame.HWindow, text, "Vornel", MB_ICONEXCLAMATION | MB_OK);
-}
-
-TWaveWindow* ActiveWindow(TMainFrame& frame)
-{
-  return dynamic_cast<TWaveWindow*>(frame.ActiveWaveWindow());
-}
-
-// Shows the refusal when `command` changes a document's length while the
-// wave device plays or records (any document); true when it refused.
-bool RefuseWhenBusy(TMainFrame& frame, EditCommand command)
-{
-  TWaveDevice* device = frame.GetDevice();
-  if (!Edit::ChangesLength(command) || !device ||
-      !(device->GetState() & (WD_PLAYING | WD_RECORDING)))
-    return false;
-  ShowMessage(frame, EditMessage(EditResult::Busy));
-  return true;
-}
-
-// What an operation came to, shown to the user: a change marks the window
-// modified and redraws it, a failure shows its message.
-void Finish(TMainFrame& frame, TWaveWindow& window, EditResult result)
-{
-  if (result == EditResult::Done)
-    window.DocumentChanged();
-  else if (const char* text = EditMessage(result))
-    ShowMessage(frame, text);
-}
 
 // Runs `operation` on the active window under the wait cursor.
 template <typename Operation>
@@ -68,7 +34,7 @@ void EditCut(TMainFrame& frame)
 {
   if (frame.OpenWindowCount == 0 || RefuseWhenBusy(frame, EditCommand::Cut))
     return;
-  TWaveWindow* window = ActiveWindow(frame);
+  TWaveWindow* window = ActiveWaveWindow(frame);
   if (!window)
     return;
   Finish(frame, *window, Edit::Cut(*window->GetDocument(), *window->GetSamples(), frame.Clipboard));
@@ -78,7 +44,7 @@ void EditCutUnmarkedAreas(TMainFrame& frame)
 {
   if (RefuseWhenBusy(frame, EditCommand::CutUnmarkedAreas))
     return;
-  TWaveWindow* window = ActiveWindow(frame);
+  TWaveWindow* window = ActiveWaveWindow(frame);
   if (!window || window->GetDocument()->GetMarkedBlock()->Marked == 0)
     return;
   if (BwccMessageBox(frame.HWindow, EditorMessage::kCutUnmarkedQuestion, "Vornel",
@@ -91,7 +57,7 @@ void EditCutUnmarkedAreas(TMainFrame& frame)
 
 void EditCopy(TMainFrame& frame)
 {
-  TWaveWindow* window = ActiveWindow(frame);
+  TWaveWindow* window = ActiveWaveWindow(frame);
   if (frame.OpenWindowCount == 0 || !window)
     return;
   frame.SetBusy(true);
@@ -106,7 +72,7 @@ void EditPaste(TMainFrame& frame)
 {
   if (RefuseWhenBusy(frame, EditCommand::Paste) || frame.OpenWindowCount == 0)
     return;
-  TWaveWindow* window = ActiveWindow(frame);
+  TWaveWindow* window = ActiveWaveWindow(frame);
   if (!window)
     return;
   frame.SetBusy(true);
@@ -124,7 +90,7 @@ void EditPasteMix(TMainFrame& frame)
   PasteMixRecord& record = frame.DialogSettings.PasteMix;
   if (frame.GetApplication()->ExecDialog(new TPasteMixDialog(&frame, record)) != IDOK)
     return;
-  TWaveWindow* window = ActiveWindow(frame);
+  TWaveWindow* window = ActiveWaveWindow(frame);
   if (!window)
     return;
   RunBusy(frame, *window, [&] {
@@ -135,7 +101,7 @@ void EditPasteMix(TMainFrame& frame)
 
 void EditPasteRingMod(TMainFrame& frame)
 {
-  TWaveWindow* window = ActiveWindow(frame);
+  TWaveWindow* window = ActiveWaveWindow(frame);
   if (!window)
     return;
   RunBusy(frame, *window, [&] {
@@ -147,7 +113,7 @@ void EditRepeatMarkedBlock(TMainFrame& frame)
 {
   if (RefuseWhenBusy(frame, EditCommand::RepeatMarkedBlock))
     return;
-  TWaveWindow* window = ActiveWindow(frame);
+  TWaveWindow* window = ActiveWaveWindow(frame);
   if (!window)
     return;
   RunBusy(frame, *window,
@@ -157,7 +123,7 @@ void EditRepeatMarkedBlock(TMainFrame& frame)
 // The texts are the document's every time, whatever the last use left.
 void EditSetMarkedBlock(TMainFrame& frame)
 {
-  TWaveWindow* window = ActiveWindow(frame);
+  TWaveWindow* window = ActiveWaveWindow(frame);
   if (!window)
     return;
   TWaveDocument& document = *window->GetDocument();
@@ -177,12 +143,12 @@ void EditSetMarkedBlock(TMainFrame& frame)
 
 void EditClear(TMainFrame& frame)
 {
-  if (TWaveWindow* window = ActiveWindow(frame))
+  if (TWaveWindow* window = ActiveWaveWindow(frame))
     Finish(frame, *window, Edit::Clear(*window->GetDocument()));
 }
 
 void EditSelectAll(TMainFrame& frame)
 {
-  if (TWaveWindow* window = ActiveWindow(frame))
+  if (TWaveWindow* window = ActiveWaveWindow(frame))
     Finish(frame, *window, Edit::SelectAll(*window->GetDocument()));
 }

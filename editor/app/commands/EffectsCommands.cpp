@@ -1,7 +1,7 @@
 #include "EffectsCommands.h"
 
+#include "CommandSupport.h"
 #include "EchoDialog.h"
-#include "EffectRun.h"
 #include "MarkedBlockDialog.h"
 #include "VolumeRampDialog.h"
 #include "owl/Application.h"

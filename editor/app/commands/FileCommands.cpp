@@ -2,27 +2,15 @@
 
 #include <string>
 
-#include "Bwcc.h"
+#include "CommandSupport.h"
 #include "FileDialogs.h"
-#include "MainFrame.h"
 #include "NewFormatDialog.h"
-#include "WaveWindow.h"
 #include "owl/Application.h"
 
 namespace {
 
 constexpr char kOpenMaskFailed[] = "Error Loading 'Open' File Mask.";
 constexpr char kSaveAsFailed[] = "Error while loading 'Save As' information.";
-
-void ShowMessage(TMainFrame& frame, const char* text)
-{
-  BwccMessageBox(frame.HWindow, text, "Vornel", MB_ICONEXCLAMATION | MB_OK);
-}
-
-TWaveWindow* ActiveWaveWindow(TMainFrame& frame)
-{
-  return dynamic_cast<TWaveWindow*>(frame.ActiveWaveWindow());
-}
 
 }  // namespace
 

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "AddSamplesDialog.h"
-#include "Bwcc.h"
-#include "EffectRun.h"
+#include "CommandSupport.h"
 #include "MarkedBlockDialog.h"
 #include "NoiseGateDialog.h"
 #include "NumberTexts.h"
@@ -14,11 +13,6 @@
 #include "owl/Application.h"
 
 namespace {
-
-void ShowMessage(TMainFrame& frame, EditResult result)
-{
-  BwccMessageBox(frame.HWindow, EditMessage(result), "Vornel", MB_ICONEXCLAMATION | MB_OK);
-}
 
 // Runs `dialog` modally; true when it ended with OK.
 bool Run(TMainFrame& frame, TDialog* dialog)
@@ -94,11 +88,8 @@ void ToolAddSamples(TMainFrame& frame)
   TWaveWindow* window = ActiveWaveWindow(frame);
   if (!window)
     return;
-  TWaveDevice* device = frame.GetDevice();
-  if (device && (device->GetState() & (WD_PLAYING | WD_RECORDING))) {
-    ShowMessage(frame, EditResult::Busy);
+  if (RefuseWhenBusy(frame, EditCommand::AddSamples))
     return;
-  }
   AddSamplesRecord& record = frame.DialogSettings.AddSamples;
   if (!Run(frame, new TAddSamplesDialog(&frame, record)))
     return;
@@ -106,10 +97,6 @@ void ToolAddSamples(TMainFrame& frame)
   if (count < 1)
     return;
   frame.SetBusy(true);
-  const EditResult result = Edit::AddSamples(*window->GetDocument(), *window->GetSamples(), count);
-  if (result == EditResult::Done)
-    window->DocumentChanged();
-  else if (EditMessage(result))
-    ShowMessage(frame, result);
+  Finish(frame, *window, Edit::AddSamples(*window->GetDocument(), *window->GetSamples(), count));
   frame.SetBusy(false);
 }

@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "Bwcc.h"
+#include "CommandSupport.h"
 #include "ControllerHost.h"
-#include "MainFrame.h"
 #include "MediaController.h"
-#include "WaveWindow.h"
 #include "owl/Application.h"
 
 namespace {
@@ -15,11 +14,6 @@ constexpr char kCannotPlay[] = "Unable to play waveform.";
 constexpr char kRecordOverData[] =
     "The currently active file already contains waveform data.\n"
     "Do you wish to create a new file to record into?";
-
-TWaveWindow* ActiveWaveWindow(TMainFrame& frame)
-{
-  return dynamic_cast<TWaveWindow*>(frame.ActiveWaveWindow());
-}
 
 // The controller's buttons on the frame's active file.
 class FrameControllerHost : public ControllerHost {
@@ -62,7 +56,7 @@ void WavePlay(TMainFrame& frame)
   if (device->GetState() & WD_PLAYING)
     device->StopPlayback();
   if ((window->PlayLoopOff() & 3) == 0) {
-    BwccMessageBox(frame.HWindow, kCannotPlay, "Vornel", MB_ICONEXCLAMATION | MB_OK);
+    ShowMessage(frame, kCannotPlay);
     return;
   }
   frame.UpdatePauseCheck();
