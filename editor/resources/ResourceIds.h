@@ -36,6 +36,15 @@
 // Controls without an id of their own (texts, decorations).
 #define IDC_STATIC -1
 
+// About dialog: the group around the logo, the logo's picture button (it
+// shows IDB_ABOUT_LOGO), the group around the name, the line above OK (it
+// shares the logo's id), and the library's version line.
+#define IDC_ABOUT_LOGO_GROUP 105
+#define IDC_ABOUT_LOGO 102
+#define IDC_ABOUT_NAME_GROUP 104
+#define IDC_ABOUT_LINE 102
+#define IDC_ABOUT_LIBRARY 106
+
 // Splash dialog: the group around the picture, and the picture button
 // that shows IDB_SPLASH.
 #define IDC_SPLASH_GROUP 101

@@ -321,7 +321,8 @@ TEST_F(FrameWindowTest, WindowCommandsArrangeTheWaveWindows)
 TEST_F(FrameWindowTest, CommandsOfFeaturesNotYetThereDoNothing)
 {
   const int commands[] = {
-      CM_FILE_SAVE, CM_FILE_SAVE_AS, CM_HELP_INDEX, CM_HELP_USING, CM_HELP_ABOUT,
+      CM_FILE_SAVE,
+      CM_FILE_SAVE_AS,
   };
   ASSERT_NE(MakeFrame(), nullptr);
   for (int command : commands) Command(command);

@@ -54,9 +54,24 @@ void TestWaveWindow::HandleMessage(TMessage& msg)
   TWindow::HandleMessage(msg);
 }
 
-FrameTest::FrameTest() : settingsFile(folder.File("VORNEL.INI")) {}
+namespace {
 
-FrameTest::~FrameTest() = default;
+BOOL WINAPI NoHelpViewer(HWND, LPCSTR, UINT, ULONG_PTR)
+{
+  return TRUE;
+}
+
+}  // namespace
+
+FrameTest::FrameTest() : savedHelp(TheHelpPlatform), settingsFile(folder.File("VORNEL.INI"))
+{
+  TheHelpPlatform.Help = NoHelpViewer;
+}
+
+FrameTest::~FrameTest()
+{
+  TheHelpPlatform = savedHelp;
+}
 
 TMainFrame* FrameTest::MakeFrame(TMainFrame* unmade)
 {

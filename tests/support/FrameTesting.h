@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "DocumentWindow.h"
+#include "HelpCommands.h"
 #include "MainFrame.h"
 #include "ScriptedDriver.h"
 #include "TempDir.h"
@@ -70,7 +71,8 @@ class TestWaveWindow : public TWindow, public DocumentWindow {
 };
 
 // A frame made and set up through the library with a settings file in a
-// temporary folder, not shown.
+// temporary folder, not shown. Its help requests reach no help viewer: they
+// are answered as done and forgotten (a test may put recorders in place).
 class FrameTest : public testing::Test {
  protected:
   FrameTest();
@@ -94,6 +96,7 @@ class FrameTest : public testing::Test {
   std::string MessageArea() const;
   std::string Pane(int index) const;
 
+  HelpPlatform savedHelp;  // the editor's own, put back at the end
   vornel::test::TempDir folder;
   std::string settingsFile;
   vornel::test::ScriptedDriver driver;  // outlives the frame

@@ -104,8 +104,10 @@ def sound(t):
     return max(-1.0, min(1.0, first + second))
 
 
-def screen(canvas):
-    left, top, right, bottom = SCREEN
+def screen(canvas, rect=SCREEN):
+    """An oscilloscope screen sunk into the tile, `rect` its outer edges,
+    with a grid and the burst of sound."""
+    left, top, right, bottom = rect
     canvas.hline(left, right, top, GREY)
     canvas.vline(left, top, bottom, GREY)
     canvas.hline(left, right, bottom, WHITE)

@@ -4,6 +4,7 @@
 #include "EditCommands.h"
 #include "EffectsCommands.h"
 #include "FileCommands.h"
+#include "HelpCommands.h"
 #include "OptionsCommands.h"
 #include "ResourceIds.h"
 #include "ToolsCommands.h"
@@ -70,9 +71,9 @@ const CommandRow kCommandRows[] = {
     {CM_WINDOW_ARRANGE_ICONS, nullptr, kAlways, 0, 0, 0, 0},
     {CM_WINDOW_CLOSE_ALL, CloseAll, kAlways, 0, 0, 0, 0},
     // Help
-    {CM_HELP_INDEX, nullptr, kAlways, 0, 0, 0, IDS_POPUP_HELP},
-    {CM_HELP_USING, nullptr, kAlways, 0, 0, 0, 0},
-    {CM_HELP_ABOUT, nullptr, kAlways, 0, 0, 0, 0},
+    {CM_HELP_INDEX, HelpIndex, kAlways, 0, 0, 0, IDS_POPUP_HELP},
+    {CM_HELP_USING, HelpUsing, kAlways, 0, 0, 0, 0},
+    {CM_HELP_ABOUT, HelpAbout, kAlways, 0, 0, 0, 0},
 };
 const size_t kCommandRowCount = sizeof kCommandRows / sizeof kCommandRows[0];
 

@@ -16,8 +16,8 @@ using CommandHandler = void (*)(TMainFrame& frame);
 
 struct CommandRow {
   int Id;
-  // Null: the command is the MDI layer's (the Window menu), or its feature
-  // is not part of the editor yet; the frame passes it on.
+  // Null: the command is the MDI layer's (the Window menu); the frame
+  // passes it on.
   CommandHandler Handler;
   EditRule Enable;
   // The tool bar button that sends the command, 0 for none, and its place in
