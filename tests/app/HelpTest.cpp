@@ -65,7 +65,11 @@ class HelpTest : public FrameTest {
   void PressF1()
   {
     HACCEL keys = LoadAccelerators(GetModuleHandle(nullptr), MAKEINTRESOURCE(IDA_MAIN));
-    MSG key{frame->HWindow, WM_KEYDOWN, VK_F1, 0x003B0001};
+    MSG key{};
+    key.hwnd = frame->HWindow;
+    key.message = WM_KEYDOWN;
+    key.wParam = VK_F1;
+    key.lParam = 0x003B0001;
     EXPECT_NE(TranslateAccelerator(frame->HWindow, keys, &key), 0);
   }
 };

@@ -178,12 +178,15 @@ class CompiledFile(unittest.TestCase):
         self.assertEqual(self.help.size, len(self.help.data))
         self.assertEqual(self.help.free, -1)
 
-    def test_system_record_is_a_31_file_with_title_copyright_and_index(self):
+    def test_system_record_is_a_31_file_with_title_copyright_index_and_caption(self):
         header, records = self.help.system()
         self.assertEqual(header, (0x036C, 21, 1, 4))
         self.assertEqual(records[1], b"Small Help\0")
         self.assertEqual(records[2], b"Example\0")
         self.assertEqual(struct.unpack("<L", records[3])[0], 0)
+        flags, _, name, caption = struct.unpack_from("<H10s9s51s", records[6], 0)
+        self.assertEqual((flags, name.rstrip(b"\0"), caption.rstrip(b"\0")),
+                         (0x0006, b"main", b"Small Help"))
 
     def test_topics_hold_their_titles_and_text_at_the_offsets_the_trees_give(self):
         topics = self.help.topics()

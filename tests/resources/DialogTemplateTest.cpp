@@ -1,4 +1,4 @@
-// The templates of the splash, new file and save changes dialogs: the
+// The templates of the About, splash, new file and save changes dialogs: the
 // dialog's class, caption, font and place, and every control with its
 // class, id, text, place and the style bits that matter.
 #include <windows.h>
@@ -73,6 +73,51 @@ DialogTemplate Read(int id)
     return {};
   }
   return *dialog;
+}
+
+// The logo, the name and version, the line and OK are fixed; the texts in
+// between are ours.
+TEST(DialogTemplateTest, AboutHoldsLogoNameLineAndOk)
+{
+  const DialogTemplate dialog = Read(101);
+  EXPECT_PRED2(SameClass, dialog.className, "bordlg");
+  EXPECT_EQ(dialog.caption, "About Vornel");
+  EXPECT_EQ(dialog.fontSize, 8);
+  EXPECT_EQ(dialog.fontName, "Helv");
+  EXPECT_EQ(dialog.box, (DialogBox{20, 35, 227, 188}));
+  const DWORD frame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  EXPECT_EQ(dialog.style & frame, frame);
+
+  const ExpectedItem items[] = {
+      {"BorShade", 105, "", {5, 4, 88, 56}, kShadeGroup, WS_VISIBLE, 0},
+      {"BorBtn", 102, "", {17, 10, 60, 42}, BS_PUSHBUTTON, WS_VISIBLE, 0},
+      {"BorShade", 104, "", {97, 4, 124, 56}, kShadeGroup, WS_VISIBLE, 0},
+      {"Static", kNoId, "Vornel V1.1D", {101, 12, 116, 8}, SS_CENTER, WS_VISIBLE, 0},
+      {"Static", kNoId, "A sound editor for Windows", {10, 66, 207, 8}, SS_CENTER, WS_VISIBLE, 0},
+      {"Static",
+       kNoId,
+       "Records, plays and edits 8-bit mono sound",
+       {10, 78, 207, 8},
+       SS_CENTER,
+       WS_VISIBLE,
+       0},
+      {"Static",
+       kNoId,
+       "in WAV and VOC files, with effects and tools.",
+       {10, 88, 207, 8},
+       SS_CENTER,
+       WS_VISIBLE,
+       0},
+      {"Static", kNoId, "F1 opens the help index.", {10, 104, 207, 8}, SS_CENTER, WS_VISIBLE, 0},
+      {"Static", 106, "", {10, 122, 207, 8}, SS_CENTER, WS_VISIBLE, 0},
+      {"BorShade", 102, "", {0, 140, 230, 5}, kShadeLine, WS_VISIBLE, 0},
+      {"BorBtn", IDOK, "", {97, 152, 32, 20}, BS_DEFPUSHBUTTON, WS_VISIBLE | WS_TABSTOP, 0},
+  };
+  ASSERT_EQ(dialog.items.size(), std::size(items));
+  for (size_t i = 0; i < std::size(items); ++i) {
+    SCOPED_TRACE("item " + std::to_string(i) + " " + items[i].text);
+    ExpectItem(dialog.items[i], items[i]);
+  }
 }
 
 TEST(DialogTemplateTest, SplashIsABorderedPopupWithTheGroupedPicture)

@@ -55,6 +55,7 @@ const Picture kBitmaps[] = {
     {3158, 40, 21, "controller Record pressed"},
     {1159, 40, 21, "controller Loop"},
     {3159, 40, 21, "controller Loop pressed"},
+    {1102, 110, 80, "About logo"},
     {1503, 200, 180, "splash"},
     {1504, 40, 64, "save question"},
 };

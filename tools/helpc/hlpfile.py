@@ -36,7 +36,9 @@ every leaf but the first:
 
 |SYSTEM: word 0x036C, word version 21 (3.1), word 1, long date, word flags
 4 (topic blocks of 4 KB in the LZ77 form), then records of word type, word
-size and data: 1 title, 2 copyright, 3 the topic the index opens.
+size and data: 1 title, 2 copyright, 3 the topic the index opens, 6 a
+window: word flags, type (10 bytes), name (9), caption (51), five shorts of
+place, size and state, two colours.
 
 |FONT: words: number of face names, number of fonts, offset of the names,
 offset of the fonts; names of 20 bytes; fonts of 11 bytes: attributes (1
@@ -100,8 +102,14 @@ FONTS = [("MS Sans Serif", 20, False, (0, 0, 0)),
 FAMILY_SWISS = 3
 
 BULLET = "\u2022 "  # the bullet, 0x95 in the Windows character set
-ITEM_INDENT = 16  # left indent of a list item, in half points
-SPACE_ABOVE = 6
+ITEM_INDENT = 24  # left indent of a list item, in half points
+# Space above a paragraph, in half points, by the paragraph's kind.
+SPACE_ABOVE = {"title": 0, "text": 8, "heading": 16, "item": 2}
+
+# The main window's caption: the record of a window named "main" whose
+# caption alone is given (flag 0x0004 with the name's 0x0002).
+WINDOW_FLAGS = 0x0002 | 0x0004
+MAIN_WINDOW = "main"
 
 
 def context_hash(context):
@@ -212,7 +220,7 @@ def paragraph_link(paragraph_kind, segments, font):
     data2 = b"".join(strings)
 
     bits = 0x0002
-    format_fields = compressed_short(SPACE_ABOVE)
+    format_fields = compressed_short(SPACE_ABOVE[paragraph_kind])
     if paragraph_kind == "item":
         bits |= 0x0010 | 0x0040
         format_fields += compressed_short(ITEM_INDENT) + compressed_short(-ITEM_INDENT // 2)
@@ -270,7 +278,7 @@ def topic_file(source):
         header_index = len(layout.links)
         header_position, offset = layout.add(RECORD_TOPIC_HEADER, bytes(28),
                                              string_key(topic.title))
-        first_text, _ = layout.add(RECORD_TEXT, *paragraph_link("heading", [Segment(topic.title)],
+        first_text, _ = layout.add(RECORD_TEXT, *paragraph_link("title", [Segment(topic.title)],
                                                                 FONT_TITLE))
         for paragraph in topic.paragraphs:
             font = FONT_HEADING if paragraph.kind == "heading" else FONT_NORMAL
@@ -321,6 +329,8 @@ def system_file(source, contents_offset):
     if source.copyright:
         out += record(2, string_key(source.copyright))
     out += record(3, struct.pack("<L", contents_offset))
+    out += record(6, struct.pack("<H10s9s51shhhhhLL", WINDOW_FLAGS, b"", encode(MAIN_WINDOW),
+                                 encode(source.title), 0, 0, 0, 0, 0, 0, 0))
     return out
 
 
