@@ -237,6 +237,9 @@ class FaultySource(unittest.TestCase):
         ("bad topic line",
          "title: T\n= index A\n",
          "help.hlpsrc:2: a topic line is '= context_id: Title'"),
+        ("paragraph too long for a topic block",
+         "title: T\n= index: A\n" + "word " * 1000 + "\n",
+         "help.hlpsrc:3: paragraph longer than a topic block"),
     ]
 
     def test_each_fault_is_named_with_its_line_and_nothing_is_written(self):

@@ -25,16 +25,19 @@ def main(argv):
         sys.stderr.write(__doc__)
         return 2
     source_path, out_path = args
-    with open(source_path, encoding="utf-8") as f:
-        text = f.read()
     try:
+        with open(source_path, encoding="utf-8") as f:
+            text = f.read()
         source = helpsource.parse(text, source_path)
         if as_markdown:
             output = markdown.render(source, os.path.basename(source_path)).encode("utf-8")
         else:
             output = hlpfile.build(source)
-    except (helpsource.SourceError, ValueError, UnicodeEncodeError) as error:
+    except (OSError, UnicodeDecodeError, helpsource.SourceError) as error:
         sys.stderr.write(f"helpc: {error}\n")
+        return 1
+    except ValueError as error:  # what only the help file's limits refuse
+        sys.stderr.write(f"helpc: {source_path}:{error}\n")
         return 1
     with open(out_path, "wb") as f:
         f.write(output)

@@ -95,6 +95,10 @@ def parse(text, path="<source>"):
 
     for number, raw in enumerate(text.splitlines(), start=1):
         line = raw.strip()
+        try:
+            line.encode("cp1252")
+        except UnicodeEncodeError:
+            raise SourceError(path, number, "a character outside the Windows character set")
         if line.startswith("#") and not line.startswith("##"):
             continue
         if topic is None:

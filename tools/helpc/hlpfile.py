@@ -242,8 +242,6 @@ class TopicLayout:
     def add(self, record, data1, data2):
         """Places a link; returns (its position, the topic offset before it)."""
         size = LINK_HEADER + len(data1) + len(data2)
-        if size > BLOCK_CAPACITY:
-            raise ValueError("a paragraph is too long for one topic block")
         if self.used + size > BLOCK_CAPACITY:
             self.block += 1
             self.used = 0
@@ -274,7 +272,7 @@ def topic_file(source):
     """|TOPIC, and per topic its offset and the position of its header."""
     layout = TopicLayout()
     topics = []  # (topic, header link index, header position, offset, first text position)
-    for number, topic in enumerate(source.topics):
+    for topic in source.topics:
         header_index = len(layout.links)
         header_position, offset = layout.add(RECORD_TOPIC_HEADER, bytes(28),
                                              string_key(topic.title))
@@ -282,7 +280,10 @@ def topic_file(source):
                                                                 FONT_TITLE))
         for paragraph in topic.paragraphs:
             font = FONT_HEADING if paragraph.kind == "heading" else FONT_NORMAL
-            layout.add(RECORD_TEXT, *paragraph_link(paragraph.kind, paragraph.segments, font))
+            link = paragraph_link(paragraph.kind, paragraph.segments, font)
+            if LINK_HEADER + len(link[0]) + len(link[1]) > BLOCK_CAPACITY:
+                raise ValueError(f"{paragraph.line}: paragraph longer than a topic block")
+            layout.add(RECORD_TEXT, *link)
         topics.append((topic, header_index, header_position, offset, first_text))
 
     positions = [position(link[3], link[4]) for link in layout.links]
