@@ -65,6 +65,29 @@ void ExpectItem(const DialogItem& item, const ExpectedItem& expected)
   EXPECT_TRUE(item.style & WS_CHILD);
 }
 
+// Every item of the dialog, in order.
+template <size_t N>
+void ExpectItems(const DialogTemplate& dialog, const ExpectedItem (&items)[N])
+{
+  ASSERT_EQ(dialog.items.size(), N);
+  for (size_t i = 0; i < N; ++i) {
+    SCOPED_TRACE("item " + std::to_string(i) + " " + items[i].text);
+    ExpectItem(dialog.items[i], items[i]);
+  }
+}
+
+// A modal dialog of the kit with a caption, in 8-point "Helv".
+void ExpectModalDialog(const DialogTemplate& dialog, const char* caption, const DialogBox& box)
+{
+  EXPECT_PRED2(SameClass, dialog.className, "bordlg");
+  EXPECT_EQ(dialog.caption, caption);
+  EXPECT_EQ(dialog.fontSize, 8);
+  EXPECT_EQ(dialog.fontName, "Helv");
+  EXPECT_EQ(dialog.box, box);
+  const DWORD frame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  EXPECT_EQ(dialog.style & frame, frame);
+}
+
 DialogTemplate Read(int id)
 {
   const auto dialog = ReadDialogTemplate(EditorModule(), id);
@@ -80,13 +103,7 @@ DialogTemplate Read(int id)
 TEST(DialogTemplateTest, AboutHoldsLogoNameLineAndOk)
 {
   const DialogTemplate dialog = Read(101);
-  EXPECT_PRED2(SameClass, dialog.className, "bordlg");
-  EXPECT_EQ(dialog.caption, "About Vornel");
-  EXPECT_EQ(dialog.fontSize, 8);
-  EXPECT_EQ(dialog.fontName, "Helv");
-  EXPECT_EQ(dialog.box, (DialogBox{20, 35, 227, 188}));
-  const DWORD frame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  EXPECT_EQ(dialog.style & frame, frame);
+  ExpectModalDialog(dialog, "About Vornel", {20, 35, 227, 188});
 
   const ExpectedItem items[] = {
       {"BorShade", 105, "", {5, 4, 88, 56}, kShadeGroup, WS_VISIBLE, 0},
@@ -113,11 +130,7 @@ TEST(DialogTemplateTest, AboutHoldsLogoNameLineAndOk)
       {"BorShade", 102, "", {0, 140, 230, 5}, kShadeLine, WS_VISIBLE, 0},
       {"BorBtn", IDOK, "", {97, 152, 32, 20}, BS_DEFPUSHBUTTON, WS_VISIBLE | WS_TABSTOP, 0},
   };
-  ASSERT_EQ(dialog.items.size(), std::size(items));
-  for (size_t i = 0; i < std::size(items); ++i) {
-    SCOPED_TRACE("item " + std::to_string(i) + " " + items[i].text);
-    ExpectItem(dialog.items[i], items[i]);
-  }
+  ExpectItems(dialog, items);
 }
 
 TEST(DialogTemplateTest, SplashIsABorderedPopupWithTheGroupedPicture)
@@ -144,13 +157,7 @@ TEST(DialogTemplateTest, SplashIsABorderedPopupWithTheGroupedPicture)
 TEST(DialogTemplateTest, NewFileFormatHoldsItsControlsInOrder)
 {
   const DialogTemplate dialog = Read(104);
-  EXPECT_PRED2(SameClass, dialog.className, "bordlg");
-  EXPECT_EQ(dialog.caption, "New File - Set Format");
-  EXPECT_EQ(dialog.fontSize, 8);
-  EXPECT_EQ(dialog.fontName, "Helv");
-  EXPECT_EQ(dialog.box, (DialogBox{18, 52, 203, 107}));
-  const DWORD frame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  EXPECT_EQ(dialog.style & frame, frame);
+  ExpectModalDialog(dialog, "New File - Set Format", {18, 52, 203, 107});
 
   const ExpectedItem items[] = {
       {"BorBtn", IDOK, "OK", {40, 72, 36, 24}, BS_DEFPUSHBUTTON, WS_VISIBLE, 0},
@@ -168,11 +175,7 @@ TEST(DialogTemplateTest, NewFileFormatHoldsItsControlsInOrder)
       {"Static", kNoId, " Resolution", {12, 12, 44, 8}, SS_LEFT, WS_VISIBLE, 0},
       {"BorShade", 109, "", {0, 60, 204, 1}, kShadeLine, WS_VISIBLE, 0},
   };
-  ASSERT_EQ(dialog.items.size(), std::size(items));
-  for (size_t i = 0; i < std::size(items); ++i) {
-    SCOPED_TRACE("item " + std::to_string(i) + " " + items[i].text);
-    ExpectItem(dialog.items[i], items[i]);
-  }
+  ExpectItems(dialog, items);
 }
 
 // Its layout is ours; what it must hold is fixed: the group, the picture,

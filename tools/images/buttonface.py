@@ -35,6 +35,15 @@ def raised(canvas, bevel):
         canvas.vline(w - 2 - i, 1 + i, h - 2, GREY)
 
 
+def tile(width, height):
+    """The ground of the dialog pictures: a raised light grey tile in the
+    black outline of a button."""
+    canvas = Canvas(width, height)
+    frame(canvas)
+    raised(canvas, 2)
+    return canvas
+
+
 def sunken(canvas):
     canvas.hline(1, canvas.width - 2, 1, GREY)
     canvas.vline(1, 1, canvas.height - 2, GREY)

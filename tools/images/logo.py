@@ -7,7 +7,7 @@ size of the button labels.
     logo.py OUT.xpm"""
 import sys
 
-from buttonface import frame, raised
+from buttonface import tile
 from pixelart import BLUE, GREY, NAVY, WHITE, Canvas
 import pixelfont
 from splash import screen
@@ -34,9 +34,7 @@ def name_pixels():
 def main(argv):
     if len(argv) != 2:
         raise SystemExit(__doc__)
-    canvas = Canvas(WIDTH, HEIGHT)
-    frame(canvas)
-    raised(canvas, 2)
+    canvas = tile(WIDTH, HEIGHT)
     screen(canvas, SCREEN)
     relief(canvas, name_pixels(), BLUE, WHITE, NAVY, drop=GREY, depth=2)
     canvas.write_xpm(argv[1])

@@ -5,8 +5,8 @@ standing out from a raised light grey tile.
     question.py OUT.xpm"""
 import sys
 
-from buttonface import frame, raised
-from pixelart import BLACK, GREEN, GREY, LIME, Canvas
+from buttonface import tile
+from pixelart import BLACK, GREEN, GREY, LIME
 from strokes import arc, disc, relief, stroke
 
 WIDTH, HEIGHT = 40, 64
@@ -25,9 +25,7 @@ def question_mark():
 def main(argv):
     if len(argv) != 2:
         raise SystemExit(__doc__)
-    canvas = Canvas(WIDTH, HEIGHT)
-    frame(canvas)
-    raised(canvas, 2)
+    canvas = tile(WIDTH, HEIGHT)
     relief(canvas, question_mark(), GREEN, LIME, BLACK, drop=GREY)
     canvas.write_xpm(argv[1])
 

@@ -7,8 +7,8 @@ a burst of sound, and the words "Sound Editor" and the version below.
 import math
 import sys
 
-from buttonface import frame, raised
-from pixelart import BLACK, BLUE, GREEN, GREY, LIME, NAVY, WHITE, Canvas
+from buttonface import tile
+from pixelart import BLACK, BLUE, GREEN, GREY, LIME, NAVY, WHITE
 import pixelfont
 from strokes import arc, relief, stroke
 
@@ -141,9 +141,7 @@ def centred_text(canvas, top, text, colour):
 def main(argv):
     if len(argv) != 2:
         raise SystemExit(__doc__)
-    canvas = Canvas(WIDTH, HEIGHT)
-    frame(canvas)
-    raised(canvas, 2)
+    canvas = tile(WIDTH, HEIGHT)
     relief(canvas, name(), BLUE, WHITE, NAVY, drop=GREY, depth=3)
     screen(canvas)
     centred_text(canvas, SUBTITLE_TOP, SUBTITLE, BLACK)
