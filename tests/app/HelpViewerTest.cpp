@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <richedit.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,27 @@ BOOL CALLBACK FindRichEdit(HWND window, LPARAM found)
     return TRUE;
   *reinterpret_cast<HWND*>(found) = window;
   return FALSE;
+}
+
+BOOL CALLBACK FindBackButton(HWND window, LPARAM found)
+{
+  char text[32] = "";
+  GetWindowText(window, text, sizeof text);
+  if (!IsWindowVisible(window) || !strstr(text, "Back"))
+    return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// Waits until the viewer shows its buttons again, which it makes anew for
+// every topic, so that a picture of it shows them.
+void WaitForButtons(HWND viewer)
+{
+  PumpUntil([viewer] {
+    HWND back = nullptr;
+    EnumChildWindows(viewer, FindBackButton, reinterpret_cast<LPARAM>(&back));
+    return back != nullptr;
+  });
 }
 
 // The viewer's text pane, a rich edit control, or nullptr.
@@ -123,11 +145,13 @@ TEST(HelpViewerTest, F1ShowsTheIndexWithAndWithoutAFileAndALinkShowsItsTopic)
   EXPECT_STREQ(caption, "Vornel Help");
   for (const std::string& link : kIndexLinks)
     EXPECT_NE(index.find(link), std::string::npos) << link;
+  WaitForButtons(viewer);
   vornel::test::SaveWindowShot(viewer, "help-index");
 
   ASSERT_TRUE(ClickText(TextPane(viewer), "File menu"));
   const std::string topic = WaitForPaneText(viewer, "Save As:");
   EXPECT_EQ(topic.rfind("File Menu", 0), 0u) << topic;
+  WaitForButtons(viewer);
   vornel::test::SaveWindowShot(viewer, "help-file-menu");
 
   // A new, empty file: the menu with files open, and F1 again.
