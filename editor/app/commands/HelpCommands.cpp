@@ -1,5 +1,7 @@
 #include "HelpCommands.h"
 
+#include <string>
+
 #include "AboutDialog.h"
 #include "CommandSupport.h"
 #include "MainFrame.h"
@@ -12,10 +14,8 @@ constexpr char kHelpOnHelpFile[] = "WINHELP.HLP";
 constexpr UINT kWindowsDirectorySize = 144;
 constexpr char kNoHelpOnHelp[] = "Unable to access the Help Using Help file";
 
-}  // namespace
-
-HelpPlatform TheHelpPlatform = {WinHelpA, GetWindowsDirectoryA};
-
+// The help-on-help file in `windowsDirectory`: one backslash between the
+// two, none added when the directory ends with one (a root such as C:\).
 std::string HelpOnHelpPath(const std::string& windowsDirectory)
 {
   std::string path = windowsDirectory;
@@ -23,6 +23,10 @@ std::string HelpOnHelpPath(const std::string& windowsDirectory)
     path += '\\';
   return path + kHelpOnHelpFile;
 }
+
+}  // namespace
+
+HelpPlatform TheHelpPlatform = {WinHelpA, GetWindowsDirectoryA};
 
 void HelpIndex(TMainFrame& frame)
 {

@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 class TMainFrame;
 
 // The help viewer on "VORNEL.HLP" at its index; the viewer reports a missing
@@ -18,10 +16,6 @@ void HelpUsing(TMainFrame& frame);
 
 // The About box, modal over the frame.
 void HelpAbout(TMainFrame& frame);
-
-// The help-on-help file in `windowsDirectory`: one backslash between the
-// two, none added when the directory ends with one (a root such as C:\).
-std::string HelpOnHelpPath(const std::string& windowsDirectory);
 
 // How the Help commands reach the platform: its help viewer and the Windows
 // directory. Tests put functions of their own here.
