@@ -226,7 +226,7 @@ def paragraph_link(paragraph_kind, segments, font):
         format_fields += compressed_short(ITEM_INDENT) + compressed_short(-ITEM_INDENT // 2)
     data1 = (compressed_long(len(data2)) + compressed_ushort(len(data2)) +
              bytes([0x00, 0x80]) + struct.pack("<HH", 0, bits) + format_fields +
-             b"".join(commands[:-1]) + commands[-1])
+             b"".join(commands))
     return data1, data2
 
 
