@@ -60,3 +60,21 @@ std::string DateLine(const Date& date)
   snprintf(line, sizeof line, "%i-%i-%i", date.month, date.day, date.year);
   return line;
 }
+
+int DateButtonWidth(int h)
+{
+  return h * 7 / 8;
+}
+
+int DateFieldWidth(DisplayKind kind, bool button, int cellWidth, int textWidth, int h)
+{
+  const int b = DateButtonWidth(h);
+  switch (kind) {
+    case DisplayKind::Led:
+      return 10 * cellWidth + (button ? b + 1 : 2);
+    case DisplayKind::Counter:
+      return 10 * cellWidth + (button ? b : 1);
+    default:
+      return textWidth + (button ? b + 11 : 12);
+  }
+}

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "EditLayout.h"
 #include "PartText.h"
 
 // Month, day and year; all three 0 when the field holds no date.
@@ -34,3 +35,9 @@ Date StepDate(const Date& date, int part, int step);
 
 // The EM_GETLINE form: "1-5-1993", or empty for no date.
 std::string DateLine(const Date& date);
+
+// The width a date edit accepts for its height h: ten cells in the LED and
+// counter kinds, the width of "99-99-9999" in its font in the normal kind,
+// with room for the button (h × 7 / 8 wide) or without.
+int DateFieldWidth(DisplayKind kind, bool button, int cellWidth, int textWidth, int h);
+int DateButtonWidth(int h);

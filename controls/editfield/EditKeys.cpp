@@ -7,11 +7,6 @@
 
 namespace {
 
-bool Down(int key)
-{
-  return (GetKeyState(key) & 0x8000) != 0;
-}
-
 void Delete(EditFieldState& state, FieldActions& actions)
 {
   LockedText locked(state);
@@ -141,19 +136,34 @@ KeyUse PlainKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& act
 
 }  // namespace
 
-KeyUse FieldKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& actions)
+bool KeyHeld(int key)
 {
+  return (GetKeyState(key) & 0x8000) != 0;
+}
+
+bool GateFieldKey(HWND field, const EditFieldState& state, WPARAM key, FieldActions& actions,
+                  KeyUse& use)
+{
+  use = KeyUse::Done;
   if (key == VK_TAB && MoveFocusByTab(field))
-    return KeyUse::Done;
-  if (IsSystemKey(key))
-    return KeyUse::Default;
+    return true;
+  if (IsSystemKey(key)) {
+    use = KeyUse::Default;
+    return true;
+  }
   if (state.readOnly) {
     actions.Beep();
-    return KeyUse::Done;
+    return true;
   }
-  if (Down(VK_MENU))
-    return KeyUse::Done;
-  if (Down(VK_CONTROL)) {
+  return KeyHeld(VK_MENU);
+}
+
+KeyUse FieldKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& actions)
+{
+  KeyUse use = KeyUse::Done;
+  if (GateFieldKey(field, state, key, actions, use))
+    return use;
+  if (KeyHeld(VK_CONTROL)) {
     if (key == VK_INSERT)
       CopySelection(field, state);
     else if (key == VK_DELETE)
@@ -162,7 +172,7 @@ KeyUse FieldKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& act
       actions.Beep();
     return KeyUse::Done;
   }
-  if (Down(VK_SHIFT))
+  if (KeyHeld(VK_SHIFT))
     return ShiftKey(field, state, key, actions);
   return PlainKey(field, state, key, actions);
 }

@@ -168,18 +168,25 @@ void PaintLed(HDC dc, const EditFieldState& state, const char* shown, size_t fir
   first = std::min(first, length);
   const int cells = LedCellCount(box, cellWidth);
   int x = box.left;
-  auto cell = [&](HBITMAP strip, int index) {
-    Blit(dc, strip, x, y, cellWidth, cellHeight, index * cellWidth);
-    x += cellWidth;
+  // A narrow cell shows the middle of its picture.
+  auto cell = [&](HBITMAP strip, int index, int width) {
+    Blit(dc, strip, x, y, width, cellHeight, index * cellWidth + (cellWidth - width) / 2);
+    x += width;
   };
   HBITMAP normal = state.disabled ? state.ledDisabled : state.ledNormal;
   if (!state.hasFocus) {
     const int blanks = LeadingCells(state.alignment, cells, static_cast<int>(length - first));
-    for (int i = 0; i < blanks; ++i) cell(normal, kLedBlank);
+    for (int i = 0; i < blanks; ++i) cell(normal, kLedBlank, cellWidth);
   }
-  for (size_t i = first; i < length && x + cellWidth - 1 <= box.right; ++i)
-    cell(Selected(state, i) ? state.ledSelected : normal, LedCellOf(shown[i]));
-  while (x + cellWidth - 1 <= box.right) cell(normal, kLedBlank);
+  for (size_t i = first; i < length; ++i) {
+    const char c = shown[i];
+    const int width = state.partCells ? PartCellWidth(c, cellWidth) : cellWidth;
+    if (x + width - 1 > box.right)
+      break;
+    cell(Selected(state, i) ? state.ledSelected : normal,
+         state.partCells ? PartLedCellOf(c) : LedCellOf(c), width);
+  }
+  while (x + cellWidth - 1 <= box.right) cell(normal, kLedBlank, cellWidth);
   Fill(dc, x, 1, box.right + 1, box.bottom + 1, black);
 }
 
@@ -188,7 +195,19 @@ void PaintCounter(HDC dc, const EditFieldState& state, const char* shown, size_t
   const EditBox& box = state.boxes.text;
   const int cellWidth = std::max<int>(state.cellWidth, 1);
   const CounterCell background = CounterCellFor(h);
-  for (int x = 1; x < box.right; x += cellWidth)
+  // The date and time edits' cells follow their text: a colon's cell is
+  // narrower and shows the right half of the wheel.
+  int cellsX = 1;
+  if (state.partCells) {
+    for (size_t i = 0; shown[i] && cellsX < box.right; ++i) {
+      const int width = PartCellWidth(shown[i], cellWidth);
+      const int middle = width < cellWidth ? (cellWidth + 1) / 2 : 0;
+      Blit(dc, state.counterCells, cellsX, 1, width, background.height,
+           background.sourceX + middle);
+      cellsX += width;
+    }
+  }
+  for (int x = cellsX; x < box.right; x += cellWidth)
     Blit(dc, state.counterCells, x, 1, cellWidth, background.height, background.sourceX);
   if (h > kCounterHeight)
     Fill(dc, 1, kCounterHeight + 1, box.right + 1, box.bottom + 1,
@@ -201,12 +220,14 @@ void PaintCounter(HDC dc, const EditFieldState& state, const char* shown, size_t
     x += cellWidth * LeadingCells(state.alignment, cells, static_cast<int>(length - first));
   SetBkMode(dc, TRANSPARENT);
   const int y = (h - state.fontHeight) / 2;
-  for (size_t i = first; i < length && x < box.right; ++i, x += cellWidth) {
+  for (size_t i = first; i < length && x < box.right; ++i) {
+    const int width = state.partCells ? PartCellWidth(shown[i], cellWidth) : cellWidth;
     SIZE size{};
     GetTextExtentPoint32(dc, shown + i, 1, &size);
-    const int left = size.cx < cellWidth ? x + (cellWidth - size.cx) / 2 : x;
+    const int left = size.cx < width ? x + (width - size.cx) / 2 : x;
     SetTextColor(dc, GetSysColor(Selected(state, i) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
     TextOut(dc, left, y, shown + i, 1);
+    x += width;
   }
   SetBkMode(dc, OPAQUE);
 }

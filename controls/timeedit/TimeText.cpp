@@ -49,3 +49,15 @@ std::string TimeLine(const PartValues& time)
   snprintf(line, sizeof line, "%i-%i-%i", time.first, time.second, time.third);
   return line;
 }
+
+int TimeFieldWidth(DisplayKind kind, int cellWidth, int textWidth)
+{
+  switch (kind) {
+    case DisplayKind::Led:
+      return 7 * cellWidth + 2;
+    case DisplayKind::Counter:
+      return 7 * cellWidth + 1;
+    default:
+      return textWidth + 10;
+  }
+}

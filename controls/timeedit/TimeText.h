@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "EditLayout.h"
 #include "PartText.h"
 
 // Hours 0 to 23, minutes and seconds 0 to 59.
@@ -22,3 +23,8 @@ PartValues StepTime(const PartValues& time, int part, int step);
 
 // The EM_GETLINE form: "9-5-0".
 std::string TimeLine(const PartValues& time);
+
+// The width a time edit accepts: seven cells (six digits and two half-width
+// colons) + 2 in the LED kind, + 1 in the counter kind, and the width of
+// "99:99:99" in its font + 10 in the normal kind.
+int TimeFieldWidth(DisplayKind kind, int cellWidth, int textWidth);
