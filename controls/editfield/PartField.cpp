@@ -35,21 +35,18 @@ void Apply(PartFieldState& state, const PartEdit& edit, const PartFieldKind& kin
   state.field.modified = 1;
 }
 
-// Types one character as a digit; false when nothing could be typed.
-bool TypeOne(PartFieldState& state, char k, const PartFieldKind& kind, bool& beep)
+// Types one character as a digit; true when the caret could not move on.
+bool TypeOne(PartFieldState& state, char k, const PartFieldKind& kind)
 {
   const PartEdit edit =
       TypePartDigit(TextOf(state), state.field.cursor, state.part, k, kind.rules(state));
   Apply(state, edit, kind);
-  beep = edit.beep;
-  return true;
+  return edit.beep;
 }
 
 void TypeDigit(PartFieldState& state, char k, const PartFieldKind& kind, FieldActions& actions)
 {
-  bool beep = false;
-  TypeOne(state, k, kind, beep);
-  if (beep)
+  if (TypeOne(state, k, kind))
     actions.Beep();
   actions.Edited(0);
 }
@@ -85,8 +82,7 @@ void TypeText(PartFieldState& state, const std::string& text, const PartFieldKin
 {
   if (state.field.cursor.selEnd > state.field.cursor.selStart)
     DeleteSilently(state, kind);
-  bool beep = false;
-  for (char k : text) TypeOne(state, k, kind, beep);
+  for (char k : text) TypeOne(state, k, kind);
   if (!text.empty())
     actions.Edited(0);
   else

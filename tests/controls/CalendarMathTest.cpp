@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "CalendarGrid.h"
 #include "CalendarMath.h"
 
 namespace {
@@ -85,8 +86,42 @@ TEST(CalendarMathTest, MonthsOutsideTheYearStayWithinItsLengths)
   };
   for (const Row& row : rows)
     EXPECT_EQ(DayOf(row.month, row.day, row.year).number, row.number) << row.month;
+  EXPECT_EQ(DaysSince1900(0, 0, 0), -693962) << "a date edit without a date";
   EXPECT_EQ(MonthLength(0, 1993), 0);
   EXPECT_EQ(MonthLength(13, 1993), 0);
+}
+
+// The calendar of 428 x 402 pixels: boxes 142 x 100, cells 20 wide; a pick
+// finds the day under the point, the name and letter rows count as the first
+// day row, and cells without a day pick nothing.
+TEST(CalendarGridTest, PicksTheDayUnderAPoint)
+{
+  const CalendarGrid grid = GridFor(428, 402);
+  EXPECT_EQ(grid.boxWidth, 142);
+  EXPECT_EQ(grid.boxHeight, 100);
+  EXPECT_EQ(grid.cellWidth, 20);
+  EXPECT_EQ(BoxOf(grid, 5).x, 144);
+  EXPECT_EQ(BoxOf(grid, 5).y, 102);
+  struct Row {
+    int x;
+    int y;
+    PickedDay picked;
+  };
+  const Row rows[] = {
+      {2 + 5 * 20 + 5, 2 + 26 + 5, {1, 1}},           // 1 January 1993, a Friday
+      {2 + 5 * 20 + 5, 2 + 3, {1, 1}},                // its name band
+      {2 + 6 * 20 + 5, 2 + 26 + 12 + 5, {1, 9}},      // the second row's Saturday
+      {2 + 4 * 20 + 5, 2 + 26 + 5, {0, 0}},           // before the 1st
+      {2 + 1 * 20 + 5, 2 + 26 + 5 * 12 + 5, {0, 0}},  // after the 31st
+      {0, 0, {0, 0}},                                 // January's first cell, a Sunday
+      {427, 401, {0, 0}},                             // outside the boxes' days
+      {144 + 1 * 20 + 5, 2 + 3, {2, 1}},              // 1 February 1993, a Monday
+  };
+  for (const Row& row : rows) {
+    const PickedDay picked = PickDay(grid, row.x, row.y, 1993);
+    EXPECT_EQ(picked.month, row.picked.month) << row.x << ", " << row.y;
+    EXPECT_EQ(picked.day, row.picked.day) << row.x << ", " << row.y;
+  }
 }
 
 }  // namespace

@@ -368,6 +368,7 @@ TEST_F(SelectDateTest, NoDateEmptiesTheField)
   OpenAndUse([](HWND dialog) { Press(dialog, kSelectDateNoDate); });
   EXPECT_EQ(DateOf(edit), (Shown{0, 0, 0}));
   EXPECT_EQ(Line(edit), "");
+  EXPECT_EQ(SendMessage(edit, DEM_GETDATE, 0, 0), -693962) << "the day before 1 January 0";
   HeldKeys keys({});
   SetFocus(edit);
   Key(edit, '5');
