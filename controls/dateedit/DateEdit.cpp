@@ -7,7 +7,6 @@
 #include "CalendarMath.h"
 #include "DateEdit.h"
 #include "DateText.h"
-#include "GreyPicture.h"
 #include "KitDialog.h"
 #include "Library.h"
 #include "PartField.h"
@@ -19,7 +18,6 @@ namespace {
 constexpr int kButtonGlyph = 810;
 constexpr int kGlyphWidth = 13;
 constexpr int kGlyphHeight = 15;
-constexpr int kPressedGlyphX = 13;
 // The date text block: ten characters and a zero.
 constexpr size_t kDateTextBlock = 11;
 constexpr char kDefaultSeparator = '-';
@@ -27,9 +25,6 @@ constexpr char kDefaultSeparator = '-';
 constexpr INT_PTR kCancelled = IDCANCEL;
 // The widest date text, for the normal kind's width.
 constexpr char kWidestDate[] = "99-99-9999";
-
-constexpr COLORREF kDarkGrey = RGB(0x80, 0x80, 0x80);
-constexpr COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
 
 Date DateOf(const PartFieldState& state)
 {
@@ -76,43 +71,10 @@ int ColumnWidth(const PartFieldState& state, int h)
   return state.hasButton ? DateButtonWidth(h) : 0;
 }
 
-void Line(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour)
-{
-  HPEN pen = CreatePen(PS_SOLID, 1, colour);
-  HGDIOBJ old = SelectObject(dc, pen);
-  MoveToEx(dc, x1, y1, nullptr);
-  LineTo(dc, x2, y2);
-  SelectObject(dc, old);
-  DeleteObject(pen);
-}
-
-// The calendar button: its face, its glyph (greyed when disabled) and its
-// bevel.
 void PaintButton(HDC dc, const PartFieldState& state)
 {
-  const EditBox& area = state.field.boxes.arrows;
-  const int h = FieldHeight(state.field.fontHeight);
-  const bool pressed = state.buttonPressed != 0;
-  const RECT face{area.left, area.top, area.right + 1, area.bottom + 1};
-  FillRect(dc, &face, static_cast<HBRUSH>(GetStockObject(pressed ? DKGRAY_BRUSH : LTGRAY_BRUSH)));
-  const int x = (area.right - area.left - 12) / 2 + area.left + 1;
-  const int y = (h - kGlyphHeight) / 2 + area.top + 1;
-  if (state.buttonGlyph) {
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, state.buttonGlyph);
-    const int sourceX = pressed ? kPressedGlyphX : 0;
-    if (state.field.disabled)
-      DrawGreyed(dc, {x, y, x + kGlyphWidth, y + kGlyphHeight}, memory, {sourceX, 0});
-    else
-      BitBlt(dc, x, y, kGlyphWidth, kGlyphHeight, memory, sourceX, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-  }
-  FrameRect(dc, &face, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  Line(dc, area.left + 1, area.bottom - 1, area.right, area.bottom - 1, kDarkGrey);
-  Line(dc, area.right - 1, area.top + 1, area.right - 1, area.bottom, kDarkGrey);
-  Line(dc, area.left + 1, area.top + 1, area.right - 1, area.top + 1, kWhite);
-  Line(dc, area.left + 1, area.top + 1, area.left + 1, area.bottom - 1, kWhite);
+  PaintColumnButton(dc, state.field, state.buttonGlyph, {kGlyphWidth, kGlyphHeight},
+                    state.buttonPressed != 0);
 }
 
 void PressButton(HWND field);
@@ -227,22 +189,8 @@ void DateEdit_OnSetFormat(HWND edit, const DateEditFormat* format)
 // year 0.
 LRESULT DateEdit_OnGetDate(HWND edit, uint16_t* words)
 {
-  LockedPartField state{edit};
-  if (!state)
-    return 0;
-  const Date date = DateOf(*state);
-  if (words) {
-    words[0] = static_cast<uint16_t>(date.month);
-    words[1] = static_cast<uint16_t>(date.day);
-    words[2] = static_cast<uint16_t>(date.year);
-  }
-  return DaysSince1900(date.month, date.day, date.year);
-}
-
-LRESULT DateEdit_OnGetPart(HWND edit, int index)
-{
-  LockedPartField state{edit};
-  return state ? state->values[index] : 0;
+  const PartValues date = ReadPartValues(edit, words);
+  return DaysSince1900(date.first, date.second, date.third);
 }
 
 }  // namespace
@@ -266,7 +214,7 @@ extern "C" LRESULT CALLBACK ZELTDATEEDITWINFN(HWND edit, UINT message, WPARAM wP
     case DEM_GETMONTH:
     case DEM_GETDAY:
     case DEM_GETYEAR:
-      return DateEdit_OnGetPart(edit, static_cast<int>(message - DEM_GETMONTH));
+      return PartFieldValue(edit, static_cast<int>(message - DEM_GETMONTH));
     default:
       return PartFieldProc(edit, message, wParam, lParam, kDateKind);
   }

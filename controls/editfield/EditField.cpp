@@ -108,6 +108,17 @@ void FieldActions::Add(Step step, WORD code)
   ++count_;
 }
 
+void FieldActions::Moved(bool moved, bool repaint)
+{
+  if (!moved) {
+    Beep();
+    return;
+  }
+  if (repaint)
+    Repaint();
+  PlaceCaret();
+}
+
 void FieldActions::Edited(int result)
 {
   if (result == kEditCut)

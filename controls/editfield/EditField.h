@@ -86,6 +86,9 @@ class FieldActions {
   void RepaintText() { Add(Step::RepaintText, 0); }
   void PlaceCaret() { Add(Step::PlaceCaret, 0); }
   void Beep() { Add(Step::Beep, 0); }
+  // A caret move: a beep when the caret could not move, else a repaint when
+  // asked for and the caret placed.
+  void Moved(bool moved, bool repaint);
   // An edit of the user: EN_UPDATE, repaint, EN_CHANGE; EN_ERRSPACE first
   // when the text was cut.
   void Edited(int result);
@@ -162,6 +165,11 @@ bool InArrowArea(const EditFieldState& state, int x, int y);
 // its display form without the focus) and `brush` the background brush that
 // the parent gave, or null.
 void PaintField(HWND field, HDC dc, const EditFieldState& state, const char* shown, HBRUSH brush);
+// A picture button filling the column at the right end (the date edit's
+// calendar button): its face, its glyph from a strip of two (normal, then
+// pressed), greyed when disabled, and its bevel.
+void PaintColumnButton(HDC dc, const EditFieldState& state, HBITMAP glyph, SIZE glyphSize,
+                       bool pressed);
 // Asks the parent for the background brush (WM_CTLCOLOREDIT).
 HBRUSH ParentBrush(HWND field, HDC dc);
 

@@ -44,19 +44,6 @@ void Backspace(HWND field, EditFieldState& state, FieldActions& actions, bool co
     Delete(state, actions);
 }
 
-// A caret move: a beep at the end it would pass, else a repaint when asked
-// for and the caret placed.
-void Moved(bool moved, bool repaint, FieldActions& actions)
-{
-  if (!moved) {
-    actions.Beep();
-    return;
-  }
-  if (repaint)
-    actions.Repaint();
-  actions.PlaceCaret();
-}
-
 bool HasSelection(const EditFieldState& state)
 {
   return state.cursor.selEnd > state.cursor.selStart;
@@ -72,17 +59,17 @@ KeyUse ShiftKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& act
       return KeyUse::Done;
     case VK_END:
       SelectToEnd(edit, state.cursor);
-      Moved(true, true, actions);
+      actions.Moved(true, true);
       return KeyUse::Done;
     case VK_HOME:
       SelectToHome(state.cursor);
-      Moved(true, true, actions);
+      actions.Moved(true, true);
       return KeyUse::Done;
     case VK_LEFT:
-      Moved(ExtendSelection(edit, state.cursor, CaretMove::Left), true, actions);
+      actions.Moved(ExtendSelection(edit, state.cursor, CaretMove::Left), true);
       return KeyUse::Done;
     case VK_RIGHT:
-      Moved(ExtendSelection(edit, state.cursor, CaretMove::Right), true, actions);
+      actions.Moved(ExtendSelection(edit, state.cursor, CaretMove::Right), true);
       return KeyUse::Done;
     case VK_INSERT: {
       int result = 0;
@@ -115,17 +102,17 @@ KeyUse PlainKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& act
       return KeyUse::Done;
     case VK_END:
       CaretEnd(edit, state.cursor);
-      Moved(true, selection, actions);
+      actions.Moved(true, selection);
       return KeyUse::Done;
     case VK_HOME:
       CaretHome(state.cursor);
-      Moved(true, selection, actions);
+      actions.Moved(true, selection);
       return KeyUse::Done;
     case VK_LEFT:
-      Moved(MoveCaret(edit, state.cursor, CaretMove::Left), selection, actions);
+      actions.Moved(MoveCaret(edit, state.cursor, CaretMove::Left), selection);
       return KeyUse::Done;
     case VK_RIGHT:
-      Moved(MoveCaret(edit, state.cursor, CaretMove::Right), selection, actions);
+      actions.Moved(MoveCaret(edit, state.cursor, CaretMove::Right), selection);
       return KeyUse::Done;
     case VK_INSERT:
       return KeyUse::Default;

@@ -59,15 +59,20 @@ void Blit(HDC dc, HBITMAP bitmap, int x, int y, int width, int height, int sourc
   DeleteDC(memory);
 }
 
-void PaintGlyph(HDC dc, const EditFieldState& state, int x, int y, int sourceX)
+// A glyph of a picture strip, greyed when the field is disabled.
+void PaintGlyph(HDC dc, const EditFieldState& state, HBITMAP strip, const RECT& place, int sourceX)
 {
+  const int width = place.right - place.left;
+  const int height = place.bottom - place.top;
   if (!state.disabled) {
-    Blit(dc, state.arrowGlyphs, x, y, kGlyphWidth, kGlyphHeight, sourceX);
+    Blit(dc, strip, place.left, place.top, width, height, sourceX);
     return;
   }
+  if (!strip)
+    return;
   HDC memory = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(memory, state.arrowGlyphs);
-  DrawGreyed(dc, {x, y, x + kGlyphWidth, y + kGlyphHeight}, memory, {sourceX, 0});
+  HGDIOBJ old = SelectObject(memory, strip);
+  DrawGreyed(dc, place, memory, {sourceX, 0});
   SelectObject(memory, old);
   DeleteDC(memory);
 }
@@ -80,7 +85,8 @@ void PaintArrowHalf(HDC dc, const EditFieldState& state, int top, int bottom, bo
   Fill(dc, arrows.left, top, arrows.right, bottom,
        static_cast<HBRUSH>(GetStockObject(pressed ? DKGRAY_BRUSH : LTGRAY_BRUSH)));
   const int glyphX = (arrows.right - arrows.left - 10) / 2 + arrows.left + 1;
-  PaintGlyph(dc, state, glyphX, glyphY, glyph);
+  PaintGlyph(dc, state, state.arrowGlyphs,
+             {glyphX, glyphY, glyphX + kGlyphWidth, glyphY + kGlyphHeight}, glyph);
   Line(dc, arrows.left + 1, top + 1, arrows.right - 1, top + 1, kWhite);
   Line(dc, arrows.left + 1, top + 1, arrows.left + 1, bottom - 1, kWhite);
   Line(dc, arrows.left + 1, bottom - 2, arrows.right - 1, bottom - 2, kDarkGrey);
@@ -233,6 +239,25 @@ void PaintCounter(HDC dc, const EditFieldState& state, const char* shown, size_t
 }
 
 }  // namespace
+
+void PaintColumnButton(HDC dc, const EditFieldState& state, HBITMAP glyph, SIZE glyphSize,
+                       bool pressed)
+{
+  const EditBox& area = state.boxes.arrows;
+  const int h = FieldHeight(state.fontHeight);
+  Fill(dc, area.left, area.top, area.right + 1, area.bottom + 1,
+       static_cast<HBRUSH>(GetStockObject(pressed ? DKGRAY_BRUSH : LTGRAY_BRUSH)));
+  const int x = (area.right - area.left - glyphSize.cx + 1) / 2 + area.left + 1;
+  const int y = (h - glyphSize.cy) / 2 + area.top + 1;
+  PaintGlyph(dc, state, glyph, {x, y, x + glyphSize.cx, y + glyphSize.cy},
+             pressed ? glyphSize.cx : 0);
+  const RECT outline = Rect(area);
+  FrameRect(dc, &outline, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  Line(dc, area.left + 1, area.bottom - 1, area.right, area.bottom - 1, kDarkGrey);
+  Line(dc, area.right - 1, area.top + 1, area.right - 1, area.bottom, kDarkGrey);
+  Line(dc, area.left + 1, area.top + 1, area.right - 1, area.top + 1, kWhite);
+  Line(dc, area.left + 1, area.top + 1, area.left + 1, area.bottom - 1, kWhite);
+}
 
 HBRUSH ParentBrush(HWND field, HDC dc)
 {

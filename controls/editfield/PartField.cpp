@@ -119,17 +119,6 @@ void Step(PartFieldState& state, int step, const PartFieldKind& kind, FieldActio
   actions.PlaceCaret();
 }
 
-void Moved(bool moved, bool repaint, FieldActions& actions)
-{
-  if (!moved) {
-    actions.Beep();
-    return;
-  }
-  if (repaint)
-    actions.Repaint();
-  actions.PlaceCaret();
-}
-
 void ControlKey(HWND field, PartFieldState& state, WPARAM key, const PartFieldKind& kind,
                 FieldActions& actions)
 {
@@ -161,11 +150,11 @@ void ShiftKey(HWND field, PartFieldState& state, WPARAM key, const PartFieldKind
     }
     case VK_END:
       SelectToEndAt(cursor, PartEnd(part, length));
-      Moved(true, true, actions);
+      actions.Moved(true, true);
       return;
     case VK_HOME:
       SelectToStartAt(cursor, PartStart(part));
-      Moved(true, true, actions);
+      actions.Moved(true, true);
       return;
     case VK_LEFT:
     case VK_RIGHT: {
@@ -173,9 +162,9 @@ void ShiftKey(HWND field, PartFieldState& state, WPARAM key, const PartFieldKind
       const bool atEnd =
           left ? cursor.caret <= PartStart(part) : cursor.caret >= PartEnd(part, length);
       LockedText text(state.field);
-      Moved(
+      actions.Moved(
           !atEnd && ExtendSelection(text.Edit(), cursor, left ? CaretMove::Left : CaretMove::Right),
-          true, actions);
+          true);
       return;
     }
     case VK_INSERT: {
@@ -216,12 +205,12 @@ bool PlainKey(PartFieldState& state, WPARAM key, const PartFieldKind& kind, Fiel
     case VK_END:
       CaretEnd(edit, cursor);
       state.part = 3;
-      Moved(true, selection, actions);
+      actions.Moved(true, selection);
       return true;
     case VK_HOME:
       CaretHome(cursor);
       state.part = 1;
-      Moved(true, selection, actions);
+      actions.Moved(true, selection);
       return true;
     case VK_LEFT:
     case VK_RIGHT: {
@@ -229,7 +218,7 @@ bool PlainKey(PartFieldState& state, WPARAM key, const PartFieldKind& kind, Fiel
           MoveCaret(edit, cursor, key == VK_LEFT ? CaretMove::Left : CaretMove::Right);
       if (moved)
         state.part = static_cast<uint16_t>(PartOf(cursor.caret));
-      Moved(moved, selection, actions);
+      actions.Moved(moved, selection);
       return true;
     }
     case VK_UP:
@@ -564,6 +553,22 @@ void RepaintPartText(HWND field)
   FieldActions actions;
   actions.RepaintText();
   actions.Run(field);
+}
+
+LRESULT PartFieldValue(HWND field, int index)
+{
+  LockedPartField state{field};
+  return state ? state->values[index] : 0;
+}
+
+PartValues ReadPartValues(HWND field, uint16_t* words)
+{
+  LockedPartField state{field};
+  if (!state)
+    return {};
+  if (words)
+    memcpy(words, state->values, sizeof state->values);
+  return ValuesOf(*state);
 }
 
 LRESULT PartFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam,

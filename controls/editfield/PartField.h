@@ -60,8 +60,13 @@ void SetPartValues(PartFieldState& state, const PartValues& values, const PartFi
 void InitPartField(PartFieldState& state, const FieldStyle& style, const PartValues& values,
                    char separator, size_t textBlock, const PartFieldKind& kind);
 
-// Repaints the text rectangle, or the whole field.
+// Repaints the text rectangle.
 void RepaintPartText(HWND field);
+
+// The values as the reading messages give them: one by its index (0 to 2),
+// or all three, also written into the three words at `words` unless null.
+LRESULT PartFieldValue(HWND field, int index);
+PartValues ReadPartValues(HWND field, uint16_t* words);
 
 // Every message the date and time edits answer alike; the rest goes to
 // DefWindowProc.

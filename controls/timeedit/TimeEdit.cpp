@@ -104,22 +104,6 @@ void TimeEdit_Take(HWND edit, const uint16_t (&words)[3], bool textOnly)
   }
 }
 
-void TimeEdit_OnGetTime(HWND edit, uint16_t* words)
-{
-  LockedPartField state{edit};
-  if (state && words) {
-    words[0] = state->values[0];
-    words[1] = state->values[1];
-    words[2] = state->values[2];
-  }
-}
-
-LRESULT TimeEdit_OnGetPart(HWND edit, int index)
-{
-  LockedPartField state{edit};
-  return state ? state->values[index] : 0;
-}
-
 }  // namespace
 
 extern "C" LRESULT CALLBACK ZELTTIMEEDITWINFN(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
@@ -139,12 +123,12 @@ extern "C" LRESULT CALLBACK ZELTTIMEEDITWINFN(HWND edit, UINT message, WPARAM wP
         TimeEdit_Take(edit, {format->hours, format->minutes, format->seconds}, true);
       return 0;
     case TEM_GETTIME:
-      TimeEdit_OnGetTime(edit, reinterpret_cast<uint16_t*>(lParam));
+      ReadPartValues(edit, reinterpret_cast<uint16_t*>(lParam));
       return 0;
     case TEM_GETHOURS:
     case TEM_GETMINUTES:
     case TEM_GETSECONDS:
-      return TimeEdit_OnGetPart(edit, static_cast<int>(message - TEM_GETHOURS));
+      return PartFieldValue(edit, static_cast<int>(message - TEM_GETHOURS));
     case TEM_SETTIME:
       if (const auto* words = reinterpret_cast<const uint16_t*>(lParam))
         TimeEdit_Take(edit, {words[0], words[1], words[2]}, false);

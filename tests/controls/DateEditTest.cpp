@@ -17,6 +17,7 @@
 #include "HeldKeys.h"
 #include "MessageStorm.h"
 #include "NumEdit.h"
+#include "PartFieldTesting.h"
 #include "RecordingParent.h"
 #include "WindowShot.h"
 #include "Zeltcc.h"
@@ -31,20 +32,10 @@ using vornel::test::RecordingParent;
 
 constexpr int kId = 140;
 
-struct Shown {
-  int month;
-  int day;
-  int year;
-  bool operator==(const Shown& other) const
-  {
-    return month == other.month && day == other.day && year == other.year;
-  }
-};
-
-std::ostream& operator<<(std::ostream& out, const Shown& d)
-{
-  return out << d.month << "-" << d.day << "-" << d.year;
-}
+// Month, day and year.
+using Shown = vornel::test::ThreeParts;
+using vornel::test::Caret;
+using vornel::test::Key;
 
 // A click on a window at a point of its client area, through its own thread.
 void Click(HWND window, int x, int y)
@@ -93,9 +84,6 @@ class DateEditTest : public testing::Test {
     return std::string(buffer, static_cast<size_t>(copied));
   }
 
-  static int Caret(HWND edit) { return LOWORD(SendMessage(edit, EM_GETSEL, 0, 0)); }
-  static void Key(HWND edit, WPARAM key) { SendMessage(edit, WM_KEYDOWN, key, 0); }
-
   // A press of the calendar button at the field's right end.
   static void PressCalendarButton(HWND edit)
   {
@@ -140,7 +128,7 @@ TEST_F(DateEditTest, DayNumbersAndTheLine)
       {{12, 31, 1899}, -1, "12-31-1899"},
   };
   for (const Row& row : rows) {
-    SetDate(edit, row.date.month, row.date.day, row.date.year);
+    SetDate(edit, row.date.first, row.date.second, row.date.third);
     uint16_t words[3] = {};
     EXPECT_EQ(SendMessage(edit, DEM_GETDATE, 0, reinterpret_cast<LPARAM>(words)), row.days)
         << row.date;
@@ -223,8 +211,8 @@ TEST_F(DateEditTest, SteppingHoldsTheDayWithinTheMonth)
   SetFocus(edit);
   HeldKeys keys({});
   for (const Row& row : rows) {
-    SetDate(edit, row.date.month, row.date.day, row.date.year ? row.date.year : 1);
-    if (row.date.year == 0) {
+    SetDate(edit, row.date.first, row.date.second, row.date.third ? row.date.third : 1);
+    if (row.date.third == 0) {
       Key(edit, VK_END);
       Key(edit, VK_DOWN);
     }

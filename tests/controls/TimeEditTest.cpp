@@ -11,6 +11,7 @@
 
 #include "HeldKeys.h"
 #include "MessageStorm.h"
+#include "PartFieldTesting.h"
 #include "RecordingParent.h"
 #include "TimeEdit.h"
 #include "WindowPixels.h"
@@ -24,20 +25,10 @@ using vornel::test::RecordingParent;
 
 constexpr int kId = 150;
 
-struct Time {
-  int hours;
-  int minutes;
-  int seconds;
-  bool operator==(const Time& other) const
-  {
-    return hours == other.hours && minutes == other.minutes && seconds == other.seconds;
-  }
-};
-
-std::ostream& operator<<(std::ostream& out, const Time& t)
-{
-  return out << t.hours << ":" << t.minutes << ":" << t.seconds;
-}
+// Hours, minutes and seconds.
+using Time = vornel::test::ThreeParts;
+using vornel::test::Caret;
+using vornel::test::Key;
 
 class TimeEditTest : public testing::Test {
  protected:
@@ -53,8 +44,8 @@ class TimeEditTest : public testing::Test {
 
   static void SetTime(HWND edit, const Time& time)
   {
-    uint16_t words[3] = {static_cast<uint16_t>(time.hours), static_cast<uint16_t>(time.minutes),
-                         static_cast<uint16_t>(time.seconds)};
+    uint16_t words[3] = {static_cast<uint16_t>(time.first), static_cast<uint16_t>(time.second),
+                         static_cast<uint16_t>(time.third)};
     SendMessage(edit, TEM_SETTIME, 0, reinterpret_cast<LPARAM>(words));
   }
 
@@ -67,9 +58,6 @@ class TimeEditTest : public testing::Test {
     EXPECT_EQ(SendMessage(edit, TEM_GETSECONDS, 0, 0), words[2]);
     return {words[0], words[1], words[2]};
   }
-
-  static int Caret(HWND edit) { return LOWORD(SendMessage(edit, EM_GETSEL, 0, 0)); }
-  static void Key(HWND edit, WPARAM key) { SendMessage(edit, WM_KEYDOWN, key, 0); }
 
   RecordingParent parent{420, 320};
 };
