@@ -15,7 +15,7 @@
 #include "DateEdit.h"
 #include "DialogUser.h"
 #include "HeldKeys.h"
-#include "MessageStorm.h"
+#include "KeyboardDelay.h"
 #include "NumEdit.h"
 #include "PartFieldTesting.h"
 #include "RecordingParent.h"
@@ -336,15 +336,22 @@ TEST_F(SelectDateTest, CancelLeavesTheDateAlone)
       << "the focus goes to the dialog and back, and the date stays";
 }
 
-TEST_F(SelectDateTest, PreviousYearStopsAtTheYearZero)
+// The previous year button held down repeats on every tick of its timer
+// (with no keyboard delay) and stops at the year 0.
+TEST_F(SelectDateTest, HeldPreviousYearStopsAtTheYearZero)
 {
   SetDate(edit, 3, 4, 2);
+  vornel::test::KeyboardDelay delay(0);
   std::vector<int> years;
   OpenAndUse([&](HWND dialog) {
-    for (int i = 0; i < 4; ++i) {
-      Press(dialog, kSelectDatePreviousYear);
+    HWND previous = GetDlgItem(dialog, kSelectDatePreviousYear);
+    SendMessage(previous, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    for (int tick = 0; tick < 3; ++tick) {
+      SendMessage(previous, WM_TIMER, 1, 0);
       years.push_back(YearShown(dialog));
     }
+    SendMessage(previous, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    years.push_back(YearShown(dialog));
     Press(dialog, IDOK);
   });
   EXPECT_EQ(years, (std::vector{1, 0, 0, 0}));
@@ -397,69 +404,37 @@ TEST_F(DateEditTest, KindsWithAndWithoutTheButton)
 
 TEST_F(DateEditTest, StormOfRandomMessages)
 {
-  const DWORD styles[] = {DES_NORMAL, DES_LEDDISPLAY | DES_BORDER,
-                          DES_COUNTERDISPLAY | DES_NOHIDESEL, DES_READONLY};
-  uint32_t seed = 40;
-  for (DWORD style : styles) {
-    HWND edit = Create(style);
-    auto own = [](HWND control, std::mt19937& random) {
-      static DateEditFormat format;
-      static uint16_t words[3];
-      static char line[16];
-      switch (random() % 8) {
-        case 0:
-          format = {static_cast<uint16_t>(random()),
-                    static_cast<uint16_t>(random() % 2),
-                    static_cast<uint16_t>(random() % 3 ? random() % 10000 : random()),
-                    static_cast<uint16_t>(random() % 3 ? random() % 13 : random()),
-                    static_cast<uint16_t>(random() % 3 ? random() % 32 : random()),
-                    static_cast<uint16_t>(random() % 3 ? 0 : random() % 128)};
-          SendMessage(control, DEM_SETFORMAT, 0, reinterpret_cast<LPARAM>(&format));
-          break;
-        case 1:
-          SendMessage(control, DEM_GETFORMAT + random() % 6, 0,
-                      random() % 2 ? reinterpret_cast<LPARAM>(words) : 0);
-          break;
-        case 2: {
-          BYTE state[256] = {};
-          state[VK_SHIFT] = random() % 3 == 0 ? 0x80 : 0;
-          state[VK_CONTROL] = random() % 6 == 0 ? 0x80 : 0;
-          SetKeyboardState(state);
-          const WPARAM keys[] = {'0',       '3',     '9',    VK_NUMPAD2, VK_BACK,
-                                 VK_DELETE, VK_HOME, VK_END, VK_LEFT,    VK_RIGHT,
-                                 VK_UP,     VK_DOWN, VK_TAB, VK_INSERT,  'A'};
-          SendMessage(control, WM_KEYDOWN, keys[random() % 15], 0);
-          break;
-        }
-        case 3:
-          SendMessage(control, EM_SETSEL, random() % 14, random() % 14);
-          break;
-        case 4: {
-          const char* texts[] = {"", "1", "12/31/1999", "99999999999", "a-b", "2-29"};
-          SendMessage(control, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(texts[random() % 6]));
-          break;
-        }
-        case 5:
-          *reinterpret_cast<WORD*>(line) = static_cast<WORD>(random() % sizeof line);
-          SendMessage(control, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line));
-          break;
-        case 6:
-          SendMessage(control, WM_CUT + random() % 4, 0, 0);
-          break;
-        default:
-          if (random() % 2)
-            SetFocus(control);
-          else
-            SetFocus(GetParent(control));
-          break;
-      }
-    };
-    vornel::test::RunMessageStorm(edit, {seed++, 2500, own});
-    ASSERT_TRUE(IsWindow(edit));
-    DestroyWindow(edit);
-  }
-  BYTE cleared[256] = {};
-  SetKeyboardState(cleared);
+  auto own = [](HWND control, std::mt19937& random) {
+    static DateEditFormat format;
+    static uint16_t words[3];
+    static char line[16];
+    static const char* const texts[] = {"", "1", "12/31/1999", "99999999999", "a-b", "2-29"};
+    switch (random() % 5) {
+      case 0:
+        format = {static_cast<uint16_t>(random()),
+                  static_cast<uint16_t>(random() % 2),
+                  static_cast<uint16_t>(random() % 3 ? random() % 10000 : random()),
+                  static_cast<uint16_t>(random() % 3 ? random() % 13 : random()),
+                  static_cast<uint16_t>(random() % 3 ? random() % 32 : random()),
+                  static_cast<uint16_t>(random() % 3 ? 0 : random() % 128)};
+        SendMessage(control, DEM_SETFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+        break;
+      case 1:
+        SendMessage(control, DEM_GETFORMAT + random() % 6, 0,
+                    random() % 2 ? reinterpret_cast<LPARAM>(words) : 0);
+        break;
+      case 2:
+        *reinterpret_cast<WORD*>(line) = static_cast<WORD>(random() % sizeof line);
+        SendMessage(control, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line));
+        break;
+      default:
+        vornel::test::PartFieldEditMessage(control, random, texts);
+        break;
+    }
+  };
+  vornel::test::StormEachStyle(
+      {DES_NORMAL, DES_LEDDISPLAY | DES_BORDER, DES_COUNTERDISPLAY | DES_NOHIDESEL, DES_READONLY},
+      [&](DWORD style) { return Create(style); }, 40, 2500, own);
 }
 
 }  // namespace

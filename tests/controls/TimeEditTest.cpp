@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "HeldKeys.h"
-#include "MessageStorm.h"
 #include "PartFieldTesting.h"
 #include "RecordingParent.h"
 #include "TimeEdit.h"
@@ -175,52 +174,30 @@ TEST_F(TimeEditTest, Kinds)
 
 TEST_F(TimeEditTest, StormOfRandomMessages)
 {
-  uint32_t seed = 60;
-  for (DWORD style : {TES_NORMAL, TES_LEDDISPLAY | TES_BORDER, TES_COUNTERDISPLAY}) {
-    HWND edit = Create(style);
-    auto own = [](HWND control, std::mt19937& random) {
-      static TimeEditFormat format;
-      static uint16_t words[3];
-      switch (random() % 6) {
-        case 0:
-          format = {static_cast<uint16_t>(random() % 2), static_cast<uint16_t>(random() % 30),
-                    static_cast<uint16_t>(random() % 3 ? random() % 70 : random()),
-                    static_cast<uint16_t>(random() % 70)};
-          SendMessage(control, TEM_SETFORMAT, 0, reinterpret_cast<LPARAM>(&format));
-          break;
-        case 1:
-          words[0] = static_cast<uint16_t>(random());
-          SendMessage(control, TEM_GETFORMAT + random() % 9, 0,
-                      random() % 2 ? reinterpret_cast<LPARAM>(words) : 0);
-          break;
-        case 2: {
-          BYTE state[256] = {};
-          state[VK_SHIFT] = random() % 3 == 0 ? 0x80 : 0;
-          SetKeyboardState(state);
-          const WPARAM keys[] = {'0',     '2',    '6',     '9',      VK_BACK, VK_DELETE,
-                                 VK_HOME, VK_END, VK_LEFT, VK_RIGHT, VK_UP,   VK_DOWN};
-          SendMessage(control, WM_KEYDOWN, keys[random() % 12], 0);
-          break;
-        }
-        case 3:
-          SendMessage(control, EM_SETSEL, random() % 12, random() % 12);
-          break;
-        case 4: {
-          const char* texts[] = {"", "7", "23:59:59", "123456789", "::"};
-          SendMessage(control, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(texts[random() % 5]));
-          break;
-        }
-        default:
-          SendMessage(control, WM_CUT + random() % 4, 0, 0);
-          break;
-      }
-    };
-    vornel::test::RunMessageStorm(edit, {seed++, 2500, own});
-    ASSERT_TRUE(IsWindow(edit));
-    DestroyWindow(edit);
-  }
-  BYTE cleared[256] = {};
-  SetKeyboardState(cleared);
+  auto own = [](HWND control, std::mt19937& random) {
+    static TimeEditFormat format;
+    static uint16_t words[3];
+    static const char* const texts[] = {"", "7", "23:59:59", "123456789", "::"};
+    switch (random() % 4) {
+      case 0:
+        format = {static_cast<uint16_t>(random() % 2), static_cast<uint16_t>(random() % 30),
+                  static_cast<uint16_t>(random() % 3 ? random() % 70 : random()),
+                  static_cast<uint16_t>(random() % 70)};
+        SendMessage(control, TEM_SETFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+        break;
+      case 1:
+        words[0] = static_cast<uint16_t>(random());
+        SendMessage(control, TEM_GETFORMAT + random() % 9, 0,
+                    random() % 2 ? reinterpret_cast<LPARAM>(words) : 0);
+        break;
+      default:
+        vornel::test::PartFieldEditMessage(control, random, texts);
+        break;
+    }
+  };
+  vornel::test::StormEachStyle(
+      {TES_NORMAL, TES_LEDDISPLAY | TES_BORDER, TES_COUNTERDISPLAY},
+      [&](DWORD style) { return Create(style); }, 60, 2500, own);
 }
 
 }  // namespace
