@@ -240,6 +240,79 @@ TEST_F(DateEditTest, DeletingReadsTheRestAndRefusesTheSeparators)
   EXPECT_TRUE(Sent().empty());
 }
 
+// Keys from the month part's start of 12-15-1993: the moves keep to the
+// parts and change the current part at the separators.
+TEST_F(DateEditTest, KeysMoveWithinAndAcrossTheParts)
+{
+  struct Row {
+    std::vector<WPARAM> keys;
+    bool shift;
+    LRESULT selection;
+    Shown typedSeven;  // what a 7 typed then gives
+  };
+  const Row rows[] = {
+      {{VK_RIGHT, VK_RIGHT, VK_RIGHT}, false, MAKELRESULT(3, 3), {12, 7, 1993}},
+      {{VK_END}, false, MAKELRESULT(10, 10), {12, 15, 9999}},  // 19937 held at 9999
+      {{VK_END}, true, MAKELRESULT(0, 2), {7, 15, 1993}},
+      {{VK_RIGHT, VK_RIGHT, VK_RIGHT}, true, MAKELRESULT(0, 2), {7, 15, 1993}},
+  };
+  HWND edit = Create();
+  SetFocus(edit);
+  for (const Row& row : rows) {
+    SetDate(edit, 12, 15, 1993);
+    {
+      HeldKeys plain({});
+      Key(edit, VK_HOME);
+    }
+    {
+      HeldKeys keys(row.shift ? std::initializer_list<int>{VK_SHIFT}
+                              : std::initializer_list<int>{});
+      for (WPARAM key : row.keys) Key(edit, key);
+    }
+    EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), row.selection) << row.keys.size();
+    HeldKeys plain({});
+    Key(edit, '7');
+    EXPECT_EQ(DateOf(edit), row.typedSeven) << row.keys.size() << " shift " << row.shift;
+  }
+}
+
+TEST_F(DateEditTest, DoubleClickSelectsAPartAndTextIsTypedAsDigits)
+{
+  HWND edit = Create();
+  SetDate(edit, 12, 15, 1993);
+  SetFocus(edit);
+  RECT client;
+  GetClientRect(edit, &client);
+  SendMessage(edit, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(client.right - 8, client.bottom / 2));
+  SendMessage(edit, WM_LBUTTONUP, 0, MAKELPARAM(client.right - 8, client.bottom / 2));
+  EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELRESULT(6, 10)) << "the year";
+  {
+    HeldKeys plain({});
+    Key(edit, VK_HOME);
+  }
+  {
+    HeldKeys shift({VK_SHIFT});
+    Key(edit, VK_END);
+  }
+  EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELRESULT(0, 2)) << "the month";
+  parent.Clear();
+  SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("0704"));
+  EXPECT_EQ(DateOf(edit), (Shown{7, 4, 1993}));
+  EXPECT_EQ(Sent(), (std::vector{Told(edit, EN_UPDATE), Told(edit, EN_CHANGE)}));
+}
+
+TEST_F(DateEditTest, ReadOnlyRefusesTheEditingKeys)
+{
+  HWND edit = Create(DES_READONLY);
+  SetDate(edit, 12, 15, 1993);
+  SetFocus(edit);
+  parent.Clear();
+  HeldKeys keys({});
+  for (WPARAM key : {WPARAM{'5'}, WPARAM{VK_UP}, WPARAM{VK_DELETE}}) Key(edit, key);
+  EXPECT_EQ(DateOf(edit), (Shown{12, 15, 1993}));
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(DateEditTest, SeparatorAndFormatCodeComeBack)
 {
   HWND edit = Create();
