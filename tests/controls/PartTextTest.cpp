@@ -179,4 +179,26 @@ TEST(PartTextTest, TimeSteppingStopsAtTheEnds)
   EXPECT_EQ(TimeLine({9, 5, 0}), "9-5-0");
 }
 
+// The widths the fields accept for a height of 24 (12-pixel cells, a
+// 21-pixel calendar button) and a text 70 pixels wide.
+TEST(PartTextTest, FieldWidths)
+{
+  struct Row {
+    DisplayKind kind;
+    bool button;
+    int date;
+  };
+  const Row rows[] = {
+      {DisplayKind::Led, false, 122},     {DisplayKind::Led, true, 142},
+      {DisplayKind::Counter, false, 121}, {DisplayKind::Counter, true, 141},
+      {DisplayKind::Normal, false, 82},   {DisplayKind::Normal, true, 102},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(DateFieldWidth(row.kind, row.button, 12, 70, 24), row.date)
+        << static_cast<int>(row.kind) << " button " << row.button;
+  EXPECT_EQ(TimeFieldWidth(DisplayKind::Led, 12, 70), 86);
+  EXPECT_EQ(TimeFieldWidth(DisplayKind::Counter, 12, 70), 85);
+  EXPECT_EQ(TimeFieldWidth(DisplayKind::Normal, 12, 70), 80);
+}
+
 }  // namespace
