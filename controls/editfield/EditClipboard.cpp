@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 
 #include "EditField.h"
 
@@ -28,28 +29,29 @@ void CopySelection(HWND field, const EditFieldState& state)
   CloseClipboard();
 }
 
-bool PasteText(HWND field, EditFieldState& state, int& result)
+bool ClipboardText(HWND field, std::string& text)
 {
   if (!IsClipboardFormatAvailable(CF_TEXT) || !OpenClipboard(field))
     return false;
-  bool pasted = false;
+  bool found = false;
   if (HGLOBAL block = GetClipboardData(CF_TEXT)) {
-    if (const char* text = static_cast<const char*>(GlobalLock(block))) {
+    if (const char* data = static_cast<const char*>(GlobalLock(block))) {
       // The clipboard's text ends at its zero or at the end of its block.
-      const size_t size = GlobalSize(block);
-      const size_t length = strnlen(text, size);
-      HGLOBAL copy = GlobalAlloc(GMEM_FIXED, length + 1);
-      if (char* own = static_cast<char*>(copy)) {
-        memcpy(own, text, length);
-        own[length] = '\0';
-        LockedText locked(state);
-        result = ReplaceSelection(locked.Edit(), state.cursor, own);
-        GlobalFree(copy);
-        pasted = true;
-      }
+      text.assign(data, strnlen(data, GlobalSize(block)));
+      found = true;
       GlobalUnlock(block);
     }
   }
   CloseClipboard();
-  return pasted;
+  return found;
+}
+
+bool PasteText(HWND field, EditFieldState& state, int& result)
+{
+  std::string text;
+  if (!ClipboardText(field, text))
+    return false;
+  LockedText locked(state);
+  result = ReplaceSelection(locked.Edit(), state.cursor, text.c_str());
+  return true;
 }

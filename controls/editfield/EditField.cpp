@@ -66,8 +66,13 @@ int MeasureFontHeight(HFONT font)
 // Width in pixels of `count` characters of `text` in the field's font.
 int TextWidth(HWND field, const EditFieldState& state, const char* text, size_t count)
 {
-  if (state.kind == DisplayKind::Led || state.kind == DisplayKind::Counter)
-    return static_cast<int>(count) * state.cellWidth;
+  if (state.kind == DisplayKind::Led || state.kind == DisplayKind::Counter) {
+    if (!state.partCells)
+      return static_cast<int>(count) * state.cellWidth;
+    int width = 0;
+    for (size_t i = 0; i < count; ++i) width += PartCellWidth(text[i], state.cellWidth);
+    return width;
+  }
   HDC dc = GetDC(field);
   HGDIOBJ old = SelectObject(dc, FontOf(state));
   SIZE size{};
@@ -101,6 +106,17 @@ void FieldActions::Add(Step step, WORD code)
   steps_[count_] = step;
   codes_[count_] = code;
   ++count_;
+}
+
+void FieldActions::Moved(bool moved, bool repaint)
+{
+  if (!moved) {
+    Beep();
+    return;
+  }
+  if (repaint)
+    Repaint();
+  PlaceCaret();
 }
 
 void FieldActions::Edited(int result)
@@ -246,22 +262,39 @@ void SetFieldFont(HWND field, EditFieldState& state, HFONT font)
 void SizeField(HWND field, EditFieldState& state, int width, int height)
 {
   const int h = FieldHeight(state.fontHeight);
+  const bool arrows = state.hasArrows != 0;
+  const int accepted = AcceptedWidth(state.kind, arrows, width, h, LedCellsFor(h).width);
+  SizeFieldTo(field, state, width, height, accepted, arrows ? ArrowWidth(h) : 0);
+}
+
+void SizeFieldTo(HWND field, EditFieldState& state, int width, int height, int accepted,
+                 int columnWidth)
+{
+  const int h = FieldHeight(state.fontHeight);
   const LedCells cells = LedCellsFor(h);
   LoadLedStrips(state, cells.set);
   state.cellWidth = static_cast<int16_t>(cells.width);
   state.cellHeight = static_cast<int16_t>(cells.height);
-  const bool arrows = state.hasArrows != 0;
-  const int accepted = AcceptedWidth(state.kind, arrows, width, h, cells.width);
   if (accepted == width && height == h) {
-    state.boxes = LayOut(state.kind, arrows, width, h, state.fontHeight);
+    state.boxes = LayOutBeside(state.kind, columnWidth, width, h, state.fontHeight);
     return;
   }
   SetWindowPos(field, nullptr, 0, 0, accepted, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+int FieldTextWidth(HWND field, const EditFieldState& state, const char* text)
+{
+  return TextWidth(field, state, text, strlen(text));
+}
+
 void CreateFieldCaret(HWND field, const EditFieldState& state)
 {
-  CreateCaret(field, nullptr, kCaretWidth, state.fontHeight);
+  CreateFieldCaret(field, state.fontHeight);
+}
+
+void CreateFieldCaret(HWND field, int height)
+{
+  CreateCaret(field, nullptr, kCaretWidth, height);
 }
 
 void PlaceFieldCaret(HWND field, EditFieldState& state, FieldActions& actions)

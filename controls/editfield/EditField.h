@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "ControlState.h"
 #include "EditLayout.h"
@@ -47,6 +48,7 @@ struct EditFieldState {
   HBITMAP ledDisabled;    // the same, disabled
   HBITMAP ledSelected;    // the same, selected
   HBITMAP counterCells;   // bitmap 820 in the counter kind
+  int16_t partCells;      // date and time edits: blank, colon and slash cells, half-width colons
 };
 
 // Window word 0 holds the state block of every edit field.
@@ -84,6 +86,9 @@ class FieldActions {
   void RepaintText() { Add(Step::RepaintText, 0); }
   void PlaceCaret() { Add(Step::PlaceCaret, 0); }
   void Beep() { Add(Step::Beep, 0); }
+  // A caret move: a beep when the caret could not move, else a repaint when
+  // asked for and the caret placed.
+  void Moved(bool moved, bool repaint);
   // An edit of the user: EN_UPDATE, repaint, EN_CHANGE; EN_ERRSPACE first
   // when the text was cut.
   void Edited(int result);
@@ -133,9 +138,18 @@ void SetFieldFont(HWND field, EditFieldState& state, HFONT font);
 
 // WM_SIZE: lays the field out when it has the accepted size, or asks for it.
 void SizeField(HWND field, EditFieldState& state, int width, int height);
+// The same for a field that accepts the width `accepted` and has a column
+// `columnWidth` wide at its right end (0 for none); the LED strips and cells
+// are those of the field's height.
+void SizeFieldTo(HWND field, EditFieldState& state, int width, int height, int accepted,
+                 int columnWidth);
+// The width of a text in the field's font, or in its cells in the LED and
+// counter kinds.
+int FieldTextWidth(HWND field, const EditFieldState& state, const char* text);
 
 // The caret: created with the focus, placed after every move and edit.
 void CreateFieldCaret(HWND field, const EditFieldState& state);
+void CreateFieldCaret(HWND field, int height);
 // Places the caret; scrolls or reports the right edge into `actions`.
 void PlaceFieldCaret(HWND field, EditFieldState& state, FieldActions& actions);
 
@@ -151,6 +165,11 @@ bool InArrowArea(const EditFieldState& state, int x, int y);
 // its display form without the focus) and `brush` the background brush that
 // the parent gave, or null.
 void PaintField(HWND field, HDC dc, const EditFieldState& state, const char* shown, HBRUSH brush);
+// A picture button filling the column at the right end (the date edit's
+// calendar button): its face, its glyph from a strip of two (normal, then
+// pressed), greyed when disabled, and its bevel.
+void PaintColumnButton(HDC dc, const EditFieldState& state, HBITMAP glyph, SIZE glyphSize,
+                       bool pressed);
 // Asks the parent for the background brush (WM_CTLCOLOREDIT).
 HBRUSH ParentBrush(HWND field, HDC dc);
 
@@ -159,6 +178,8 @@ HBRUSH ParentBrush(HWND field, HDC dc);
 // result, and whether anything was on the clipboard.
 void CopySelection(HWND field, const EditFieldState& state);
 bool PasteText(HWND field, EditFieldState& state, int& result);
+// The CF_TEXT on the clipboard; false when there is none.
+bool ClipboardText(HWND field, std::string& text);
 
 // The editing keys the fields share. Returns Done when the key was handled
 // (with `actions` to run), Default when it goes to DefWindowProc, and Own
@@ -166,3 +187,10 @@ bool PasteText(HWND field, EditFieldState& state, int& result);
 // moves, deletes and Insert).
 enum class KeyUse { Done, Default, Own };
 KeyUse FieldKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& actions);
+// What every field does first with a key: Tab moves the focus, the keys left
+// to the system go to DefWindowProc, a read-only field beeps and Alt keys do
+// nothing. True when the key was one of those, with `use` set.
+bool GateFieldKey(HWND field, const EditFieldState& state, WPARAM key, FieldActions& actions,
+                  KeyUse& use);
+// Whether a modifier key is held down now.
+bool KeyHeld(int key);

@@ -7,11 +7,6 @@
 
 namespace {
 
-bool Down(int key)
-{
-  return (GetKeyState(key) & 0x8000) != 0;
-}
-
 void Delete(EditFieldState& state, FieldActions& actions)
 {
   LockedText locked(state);
@@ -49,19 +44,6 @@ void Backspace(HWND field, EditFieldState& state, FieldActions& actions, bool co
     Delete(state, actions);
 }
 
-// A caret move: a beep at the end it would pass, else a repaint when asked
-// for and the caret placed.
-void Moved(bool moved, bool repaint, FieldActions& actions)
-{
-  if (!moved) {
-    actions.Beep();
-    return;
-  }
-  if (repaint)
-    actions.Repaint();
-  actions.PlaceCaret();
-}
-
 bool HasSelection(const EditFieldState& state)
 {
   return state.cursor.selEnd > state.cursor.selStart;
@@ -77,17 +59,17 @@ KeyUse ShiftKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& act
       return KeyUse::Done;
     case VK_END:
       SelectToEnd(edit, state.cursor);
-      Moved(true, true, actions);
+      actions.Moved(true, true);
       return KeyUse::Done;
     case VK_HOME:
       SelectToHome(state.cursor);
-      Moved(true, true, actions);
+      actions.Moved(true, true);
       return KeyUse::Done;
     case VK_LEFT:
-      Moved(ExtendSelection(edit, state.cursor, CaretMove::Left), true, actions);
+      actions.Moved(ExtendSelection(edit, state.cursor, CaretMove::Left), true);
       return KeyUse::Done;
     case VK_RIGHT:
-      Moved(ExtendSelection(edit, state.cursor, CaretMove::Right), true, actions);
+      actions.Moved(ExtendSelection(edit, state.cursor, CaretMove::Right), true);
       return KeyUse::Done;
     case VK_INSERT: {
       int result = 0;
@@ -120,17 +102,17 @@ KeyUse PlainKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& act
       return KeyUse::Done;
     case VK_END:
       CaretEnd(edit, state.cursor);
-      Moved(true, selection, actions);
+      actions.Moved(true, selection);
       return KeyUse::Done;
     case VK_HOME:
       CaretHome(state.cursor);
-      Moved(true, selection, actions);
+      actions.Moved(true, selection);
       return KeyUse::Done;
     case VK_LEFT:
-      Moved(MoveCaret(edit, state.cursor, CaretMove::Left), selection, actions);
+      actions.Moved(MoveCaret(edit, state.cursor, CaretMove::Left), selection);
       return KeyUse::Done;
     case VK_RIGHT:
-      Moved(MoveCaret(edit, state.cursor, CaretMove::Right), selection, actions);
+      actions.Moved(MoveCaret(edit, state.cursor, CaretMove::Right), selection);
       return KeyUse::Done;
     case VK_INSERT:
       return KeyUse::Default;
@@ -141,19 +123,34 @@ KeyUse PlainKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& act
 
 }  // namespace
 
-KeyUse FieldKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& actions)
+bool KeyHeld(int key)
 {
+  return (GetKeyState(key) & 0x8000) != 0;
+}
+
+bool GateFieldKey(HWND field, const EditFieldState& state, WPARAM key, FieldActions& actions,
+                  KeyUse& use)
+{
+  use = KeyUse::Done;
   if (key == VK_TAB && MoveFocusByTab(field))
-    return KeyUse::Done;
-  if (IsSystemKey(key))
-    return KeyUse::Default;
+    return true;
+  if (IsSystemKey(key)) {
+    use = KeyUse::Default;
+    return true;
+  }
   if (state.readOnly) {
     actions.Beep();
-    return KeyUse::Done;
+    return true;
   }
-  if (Down(VK_MENU))
-    return KeyUse::Done;
-  if (Down(VK_CONTROL)) {
+  return KeyHeld(VK_MENU);
+}
+
+KeyUse FieldKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& actions)
+{
+  KeyUse use = KeyUse::Done;
+  if (GateFieldKey(field, state, key, actions, use))
+    return use;
+  if (KeyHeld(VK_CONTROL)) {
     if (key == VK_INSERT)
       CopySelection(field, state);
     else if (key == VK_DELETE)
@@ -162,7 +159,7 @@ KeyUse FieldKey(HWND field, EditFieldState& state, WPARAM key, FieldActions& act
       actions.Beep();
     return KeyUse::Done;
   }
-  if (Down(VK_SHIFT))
+  if (KeyHeld(VK_SHIFT))
     return ShiftKey(field, state, key, actions);
   return PlainKey(field, state, key, actions);
 }

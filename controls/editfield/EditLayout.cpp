@@ -40,7 +40,13 @@ int AcceptedWidth(DisplayKind kind, bool arrows, int width, int height, int cell
 
 FieldBoxes LayOut(DisplayKind kind, bool arrows, int width, int height, int fontHeight)
 {
-  const int a = ArrowWidth(height);
+  return LayOutBeside(kind, arrows ? ArrowWidth(height) : 0, width, height, fontHeight);
+}
+
+FieldBoxes LayOutBeside(DisplayKind kind, int columnWidth, int width, int height, int fontHeight)
+{
+  const bool arrows = columnWidth > 0;
+  const int a = arrows ? columnWidth : ArrowWidth(height);
   FieldBoxes boxes{};
   boxes.frame = {0, 0, width - 1, height - 1};
   boxes.textArea = arrows ? EditBox{0, 0, width - a - 1, height - 1} : boxes.frame;
@@ -65,6 +71,22 @@ int LedCellOf(char c)
   if (c == '-')
     return 10;
   return 11;
+}
+
+int PartLedCellOf(char c)
+{
+  if (c == ' ')
+    return kLedBlank;
+  if (c == ':')
+    return kLedColon;
+  if (c == '/')
+    return kLedSlash;
+  return LedCellOf(c);
+}
+
+int PartCellWidth(char c, int cellWidth)
+{
+  return c == ':' ? cellWidth / 2 : cellWidth;
 }
 
 int LedCellCount(const EditBox& text, int cellWidth)

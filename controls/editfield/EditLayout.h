@@ -48,11 +48,22 @@ struct FieldBoxes {
 
 // The rectangles of a field of the accepted size.
 FieldBoxes LayOut(DisplayKind kind, bool arrows, int width, int height, int fontHeight);
+// The same with a column `columnWidth` wide at the right end in place of the
+// arrows (the date edit's calendar button), or none for 0; `arrows` of the
+// result is that column.
+FieldBoxes LayOutBeside(DisplayKind kind, int columnWidth, int width, int height, int fontHeight);
 
 // Cells of the LED strips: '1' to '9' are 0 to 8, '0' is 9, '-' is 10, any
 // other character 11; kLedBlank is the empty cell.
 constexpr int kLedBlank = 12;
 int LedCellOf(char c);
+// The date and time edits' cells add the blank (12), the colon (13) and the
+// slash (14).
+constexpr int kLedColon = 13;
+constexpr int kLedSlash = 14;
+int PartLedCellOf(char c);
+// In the time edit a colon is half a cell wide (integer division).
+int PartCellWidth(char c, int cellWidth);
 
 // Cells that fit the text rectangle: (right − left + 1) / cell width for LED
 // digits, (right − left + 2) / cell width for counter wheels.

@@ -59,15 +59,20 @@ void Blit(HDC dc, HBITMAP bitmap, int x, int y, int width, int height, int sourc
   DeleteDC(memory);
 }
 
-void PaintGlyph(HDC dc, const EditFieldState& state, int x, int y, int sourceX)
+// A glyph of a picture strip, greyed when the field is disabled.
+void PaintGlyph(HDC dc, const EditFieldState& state, HBITMAP strip, const RECT& place, int sourceX)
 {
+  const int width = place.right - place.left;
+  const int height = place.bottom - place.top;
   if (!state.disabled) {
-    Blit(dc, state.arrowGlyphs, x, y, kGlyphWidth, kGlyphHeight, sourceX);
+    Blit(dc, strip, place.left, place.top, width, height, sourceX);
     return;
   }
+  if (!strip)
+    return;
   HDC memory = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(memory, state.arrowGlyphs);
-  DrawGreyed(dc, {x, y, x + kGlyphWidth, y + kGlyphHeight}, memory, {sourceX, 0});
+  HGDIOBJ old = SelectObject(memory, strip);
+  DrawGreyed(dc, place, memory, {sourceX, 0});
   SelectObject(memory, old);
   DeleteDC(memory);
 }
@@ -80,7 +85,8 @@ void PaintArrowHalf(HDC dc, const EditFieldState& state, int top, int bottom, bo
   Fill(dc, arrows.left, top, arrows.right, bottom,
        static_cast<HBRUSH>(GetStockObject(pressed ? DKGRAY_BRUSH : LTGRAY_BRUSH)));
   const int glyphX = (arrows.right - arrows.left - 10) / 2 + arrows.left + 1;
-  PaintGlyph(dc, state, glyphX, glyphY, glyph);
+  PaintGlyph(dc, state, state.arrowGlyphs,
+             {glyphX, glyphY, glyphX + kGlyphWidth, glyphY + kGlyphHeight}, glyph);
   Line(dc, arrows.left + 1, top + 1, arrows.right - 1, top + 1, kWhite);
   Line(dc, arrows.left + 1, top + 1, arrows.left + 1, bottom - 1, kWhite);
   Line(dc, arrows.left + 1, bottom - 2, arrows.right - 1, bottom - 2, kDarkGrey);
@@ -168,18 +174,25 @@ void PaintLed(HDC dc, const EditFieldState& state, const char* shown, size_t fir
   first = std::min(first, length);
   const int cells = LedCellCount(box, cellWidth);
   int x = box.left;
-  auto cell = [&](HBITMAP strip, int index) {
-    Blit(dc, strip, x, y, cellWidth, cellHeight, index * cellWidth);
-    x += cellWidth;
+  // A narrow cell shows the middle of its picture.
+  auto cell = [&](HBITMAP strip, int index, int width) {
+    Blit(dc, strip, x, y, width, cellHeight, index * cellWidth + (cellWidth - width) / 2);
+    x += width;
   };
   HBITMAP normal = state.disabled ? state.ledDisabled : state.ledNormal;
   if (!state.hasFocus) {
     const int blanks = LeadingCells(state.alignment, cells, static_cast<int>(length - first));
-    for (int i = 0; i < blanks; ++i) cell(normal, kLedBlank);
+    for (int i = 0; i < blanks; ++i) cell(normal, kLedBlank, cellWidth);
   }
-  for (size_t i = first; i < length && x + cellWidth - 1 <= box.right; ++i)
-    cell(Selected(state, i) ? state.ledSelected : normal, LedCellOf(shown[i]));
-  while (x + cellWidth - 1 <= box.right) cell(normal, kLedBlank);
+  for (size_t i = first; i < length; ++i) {
+    const char c = shown[i];
+    const int width = state.partCells ? PartCellWidth(c, cellWidth) : cellWidth;
+    if (x + width - 1 > box.right)
+      break;
+    cell(Selected(state, i) ? state.ledSelected : normal,
+         state.partCells ? PartLedCellOf(c) : LedCellOf(c), width);
+  }
+  while (x + cellWidth - 1 <= box.right) cell(normal, kLedBlank, cellWidth);
   Fill(dc, x, 1, box.right + 1, box.bottom + 1, black);
 }
 
@@ -188,7 +201,19 @@ void PaintCounter(HDC dc, const EditFieldState& state, const char* shown, size_t
   const EditBox& box = state.boxes.text;
   const int cellWidth = std::max<int>(state.cellWidth, 1);
   const CounterCell background = CounterCellFor(h);
-  for (int x = 1; x < box.right; x += cellWidth)
+  // The date and time edits' cells follow their text: a colon's cell is
+  // narrower and shows the right half of the wheel.
+  int cellsX = 1;
+  if (state.partCells) {
+    for (size_t i = 0; shown[i] && cellsX < box.right; ++i) {
+      const int width = PartCellWidth(shown[i], cellWidth);
+      const int middle = width < cellWidth ? (cellWidth + 1) / 2 : 0;
+      Blit(dc, state.counterCells, cellsX, 1, width, background.height,
+           background.sourceX + middle);
+      cellsX += width;
+    }
+  }
+  for (int x = cellsX; x < box.right; x += cellWidth)
     Blit(dc, state.counterCells, x, 1, cellWidth, background.height, background.sourceX);
   if (h > kCounterHeight)
     Fill(dc, 1, kCounterHeight + 1, box.right + 1, box.bottom + 1,
@@ -201,17 +226,38 @@ void PaintCounter(HDC dc, const EditFieldState& state, const char* shown, size_t
     x += cellWidth * LeadingCells(state.alignment, cells, static_cast<int>(length - first));
   SetBkMode(dc, TRANSPARENT);
   const int y = (h - state.fontHeight) / 2;
-  for (size_t i = first; i < length && x < box.right; ++i, x += cellWidth) {
+  for (size_t i = first; i < length && x < box.right; ++i) {
+    const int width = state.partCells ? PartCellWidth(shown[i], cellWidth) : cellWidth;
     SIZE size{};
     GetTextExtentPoint32(dc, shown + i, 1, &size);
-    const int left = size.cx < cellWidth ? x + (cellWidth - size.cx) / 2 : x;
+    const int left = size.cx < width ? x + (width - size.cx) / 2 : x;
     SetTextColor(dc, GetSysColor(Selected(state, i) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
     TextOut(dc, left, y, shown + i, 1);
+    x += width;
   }
   SetBkMode(dc, OPAQUE);
 }
 
 }  // namespace
+
+void PaintColumnButton(HDC dc, const EditFieldState& state, HBITMAP glyph, SIZE glyphSize,
+                       bool pressed)
+{
+  const EditBox& area = state.boxes.arrows;
+  const int h = FieldHeight(state.fontHeight);
+  Fill(dc, area.left, area.top, area.right + 1, area.bottom + 1,
+       static_cast<HBRUSH>(GetStockObject(pressed ? DKGRAY_BRUSH : LTGRAY_BRUSH)));
+  const int x = (area.right - area.left - glyphSize.cx + 1) / 2 + area.left + 1;
+  const int y = (h - glyphSize.cy) / 2 + area.top + 1;
+  PaintGlyph(dc, state, glyph, {x, y, x + glyphSize.cx, y + glyphSize.cy},
+             pressed ? glyphSize.cx : 0);
+  const RECT outline = Rect(area);
+  FrameRect(dc, &outline, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  Line(dc, area.left + 1, area.bottom - 1, area.right, area.bottom - 1, kDarkGrey);
+  Line(dc, area.right - 1, area.top + 1, area.right - 1, area.bottom, kDarkGrey);
+  Line(dc, area.left + 1, area.top + 1, area.right - 1, area.top + 1, kWhite);
+  Line(dc, area.left + 1, area.top + 1, area.left + 1, area.bottom - 1, kWhite);
+}
 
 HBRUSH ParentBrush(HWND field, HDC dc)
 {

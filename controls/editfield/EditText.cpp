@@ -200,22 +200,32 @@ void CaretEnd(const EditText& edit, EditCursor& cursor)
   cursor.selStart = cursor.selEnd = cursor.caret = Index(edit.Length());
 }
 
-void SelectToHome(EditCursor& cursor)
+void SelectToStartAt(EditCursor& cursor, uint16_t position)
 {
   if (cursor.caret != cursor.selStart)
     cursor.selEnd = cursor.selStart;
-  cursor.caret = cursor.selStart = cursor.firstVisible;
+  cursor.caret = cursor.selStart = position;
   if (cursor.selStart > cursor.selEnd)
     std::swap(cursor.selStart, cursor.selEnd);
 }
 
-void SelectToEnd(const EditText& edit, EditCursor& cursor)
+void SelectToEndAt(EditCursor& cursor, uint16_t position)
 {
   if (cursor.selEnd != cursor.caret)
     cursor.selStart = cursor.selEnd;
-  cursor.caret = cursor.selEnd = Index(edit.Length());
+  cursor.caret = cursor.selEnd = position;
   if (cursor.selStart > cursor.selEnd)
     std::swap(cursor.selStart, cursor.selEnd);
+}
+
+void SelectToHome(EditCursor& cursor)
+{
+  SelectToStartAt(cursor, cursor.firstVisible);
+}
+
+void SelectToEnd(const EditText& edit, EditCursor& cursor)
+{
+  SelectToEndAt(cursor, Index(edit.Length()));
 }
 
 void DragSelection(EditCursor& cursor, uint16_t boundary)

@@ -87,6 +87,9 @@ void CaretEnd(const EditText& edit, EditCursor& cursor);
 // With Shift: the selection stretches from its other end to there.
 void SelectToHome(EditCursor& cursor);
 void SelectToEnd(const EditText& edit, EditCursor& cursor);
+// The same towards any position: the date and time edits' part ends.
+void SelectToStartAt(EditCursor& cursor, uint16_t position);
+void SelectToEndAt(EditCursor& cursor, uint16_t position);
 
 // A drag from the anchor (the selection end when the caret stands before it,
 // else the start) to `boundary`, which becomes the caret.

@@ -8,18 +8,22 @@
 #include <iterator>
 
 #include "ButtonClass.h"
+#include "CalendarClass.h"
 #include "ControlDescriptor.h"
+#include "DateEditClass.h"
 #include "DialClass.h"
 #include "FontSelectClass.h"
 #include "HierListClass.h"
 #include "NumEditClass.h"
 #include "PercentBarClass.h"
+#include "TimeEditClass.h"
 #include "XYButtonClass.h"
 
 // In the order of registration.
 inline constexpr const ControlDescriptor* kControls[] = {
-    &kButtonControl,   &kNumEditControl,    &kFontSelectControl, &kDialControl,
-    &kXYButtonControl, &kPercentBarControl, &kHierListControl,   &kComboBoxControl,
+    &kButtonControl,     &kNumEditControl,    &kDateEditControl, &kCalendarControl,
+    &kTimeEditControl,   &kFontSelectControl, &kDialControl,     &kXYButtonControl,
+    &kPercentBarControl, &kHierListControl,   &kComboBoxControl,
 };
 
 inline constexpr std::size_t kControlCount = std::size(kControls);

@@ -26,6 +26,13 @@ LRESULT CALLBACK ZELTUDLRWINFN(HWND window, UINT message, WPARAM wParam, LPARAM 
 LRESULT CALLBACK ZELTPCTBARWINFN(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ZELTCBFUNCTION(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ZELTHIERLISTWINFN(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ZELTCALENDARWINFN(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ZELTDATEEDITWINFN(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ZELTTIMEEDITWINFN(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The dialog procedure of the date edit's "Select Date" dialog; the
+// parameter of WM_INITDIALOG points to the date edit's state record.
+INT_PTR CALLBACK CALENDARPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The dial's value, range and turn range. Each sets or reads the state of a
 // "DialClass" window; for any other window they change nothing and read 0.

@@ -8,7 +8,9 @@
   to 8 are the digits 1 to 9, 9 the digit 0, 10 the minus, 11 a point (any
   other character), 12 blank, 13 a colon and 14 a slash;
 - the counter wheels (820): 134 x 26, one wheel background per height from
-  13 to 26 pixels, side by side as the fields look them up.
+  13 to 26 pixels, side by side as the fields look them up;
+- the date edit's calendar button (810): two 13 x 15 glyphs side by side, a
+  leaf of a wall calendar, normal and pressed.
 
     editfield.py FOLDER"""
 import os
@@ -118,12 +120,32 @@ def counter():
     return canvas
 
 
+def calendar_button():
+    """A calendar leaf: a red header with two rings, a white page ruled into
+    day cells; the pressed glyph is the same one pixel down and right on
+    dark grey."""
+    canvas = Canvas(26, 15)
+    for x0, dx, background in ((0, 0, SILVER), (13, 1, GREY)):
+        canvas.fill(x0, 0, x0 + 12, 14, background)
+        left, top, right, bottom = x0 + 1 + dx, 2 + dx, x0 + 11 + dx - 1, 13 + dx - 1
+        canvas.fill(left, top, right, bottom, WHITE)
+        canvas.rect(left, top, right, bottom, BLACK)
+        canvas.fill(left + 1, top + 1, right - 1, top + 2, RED)
+        for ring in (left + 3, right - 3):
+            canvas.vline(ring, top - 2, top + 1, BLACK)
+        for y in range(top + 5, bottom, 2):
+            for x in range(left + 2, right - 1, 2):
+                canvas.set(x, y, BLACK)
+    return canvas
+
+
 def main(argv):
     if len(argv) != 2:
         raise SystemExit(__doc__)
     folder = argv[1]
     arrows().write_xpm(os.path.join(folder, "editarrows.xpm"))
     counter().write_xpm(os.path.join(folder, "counter.xpm"))
+    calendar_button().write_xpm(os.path.join(folder, "calendarbutton.xpm"))
     for first, kind in ((900, "normal"), (910, "disabled"), (920, "selected")):
         for size, (w, h) in enumerate(LED_SIZES, start=1):
             led_strip(w, h, STRIPS[kind]).write_xpm(os.path.join(folder, f"led{first + size}.xpm"))

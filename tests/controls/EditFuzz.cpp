@@ -1,7 +1,8 @@
 // libFuzzer target over sequences of edits of a field's text and over the
 // number formats: whatever the bytes ask, the text stays zero-terminated
 // within its block and its limit, the cursor within the text, and every
-// format of every text prints.
+// format of every text prints. The same bytes typed and deleted in a date
+// and a time (as pasted text is) always leave a valid date and time.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "CalendarMath.h"
+#include "DateText.h"
 #include "EditText.h"
 #include "NumberFormat.h"
+#include "TimeText.h"
 
 namespace {
 
@@ -40,6 +44,42 @@ void CheckField(const EditText& edit, const EditCursor& cursor)
   Check(length < edit.blockSize);
   Check(length <= edit.Capacity());
   Check(cursor.selStart <= cursor.selEnd && cursor.selEnd <= length && cursor.caret <= length);
+}
+
+// Types the bytes into a date or time text, a byte with its top bit set
+// deleting instead, and checks every value read.
+void TypeParts(const uint8_t* data, size_t size, const PartRules& rules, std::string text,
+               void (*check)(const PartValues&))
+{
+  EditCursor cursor{};
+  int part = 1;
+  for (size_t i = 0; i < size; ++i) {
+    const PartEdit edit =
+        data[i] & 0x80 ? DeletePartText(text, cursor, part, rules)
+                       : TypePartDigit(text, cursor, part, static_cast<char>(data[i]), rules);
+    if (edit.refused) {
+      cursor.selStart = cursor.selEnd = cursor.caret =
+          static_cast<uint16_t>(data[i] % (text.size() + 1));
+      continue;
+    }
+    check(edit.values);
+    text = MakePartText(edit.values, rules);
+    cursor = edit.cursor;
+    part = edit.part;
+    Check(cursor.caret <= text.size() + 1 && part >= 1 && part <= 3);
+  }
+}
+
+void CheckDate(const PartValues& date)
+{
+  Check(date.first >= 1 && date.first <= 12 && date.third >= 0 && date.third <= 9999);
+  Check(date.second >= 1 && date.second <= MonthLength(date.first, date.third));
+}
+
+void CheckTime(const PartValues& time)
+{
+  Check(time.first >= 0 && time.first <= 23 && time.second >= 0 && time.second <= 59);
+  Check(time.third >= 0 && time.third <= 59);
 }
 
 }  // namespace
@@ -106,5 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(!shown.empty() || text.empty());
     EditForm(format, ParseNumber(text.c_str()), format, false, text);
   }
+  TypeParts(data, size, DateRules('-', 1993), "", CheckDate);
+  TypeParts(data, size, TimeRules(), "12:30:45", CheckTime);
   return 0;
 }

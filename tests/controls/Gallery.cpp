@@ -1,6 +1,7 @@
 // A dialog with the library's dials, every face of its push button (normal,
 // pressed and disabled), its X-Y buttons, percent bars, font selector,
-// numeric edits and a hierarchical list, for a person to look at and try.
+// numeric edits, a hierarchical list and the date and time edits, for a
+// person to look at and try; the date edit's button opens "Select Date".
 // The first dial drives the first percent bar.
 #include <windows.h>
 
@@ -9,10 +10,12 @@
 #include <iterator>
 
 #include "Button.h"
+#include "DateEdit.h"
 #include "FontSelect.h"
 #include "HierList.h"
 #include "NumEdit.h"
 #include "PercentBar.h"
+#include "TimeEdit.h"
 #include "XYButton.h"
 #include "Zeltcc.h"
 
@@ -42,12 +45,25 @@ constexpr int kXYButtonLeft = 790;
 constexpr int kFontSelectId = 420;
 constexpr int kFirstNumEdit = 430;
 constexpr int kHierListId = 440;
+constexpr int kFirstPartEdit = 450;
 constexpr int kRightColumn = 880;  // right of the push buttons' last column
 constexpr int kRightColumnWidth = 145;
 
 // A numeric edit of each look: normal with arrows, and LED.
 constexpr DWORD kNumEditStyles[] = {NES_BORDER | NES_ARROWCONTROLS,
                                     NES_BORDER | NES_LEDDISPLAY | NES_ARROWCONTROLS};
+
+// Date and time edits below the hierarchical list: a normal date with its
+// calendar button, an LED time and a counter date.
+struct PartEdit {
+  const char* className;
+  DWORD style;
+};
+constexpr PartEdit kPartEdits[] = {
+    {kDateEditClassName, DES_BORDER | DES_CALENDARCONTROL},
+    {kTimeEditClassName, TES_BORDER | TES_LEDDISPLAY},
+    {kDateEditClassName, DES_BORDER | DES_COUNTERDISPLAY},
+};
 
 void ShowValue(HWND dialog, int index)
 {
@@ -139,7 +155,8 @@ void AddHierList(HWND dialog, int x, int y)
 }
 
 // Two percent bars, an X-Y button enabled and one disabled, a font
-// selector, two numeric edits and a hierarchical list.
+// selector, two numeric edits, a hierarchical list and three date and time
+// edits.
 void AddOtherControls(HWND dialog)
 {
   int y = 8;
@@ -161,6 +178,11 @@ void AddOtherControls(HWND dialog)
     SendMessage(edit, WM_SETFONT, SendMessage(dialog, WM_GETFONT, 0, 0), TRUE);
   }
   AddHierList(dialog, kRightColumn, 160);
+  for (int i = 0; i < static_cast<int>(std::size(kPartEdits)); ++i) {
+    HWND edit = AddControl(dialog, kPartEdits[i].className, kPartEdits[i].style, kFirstPartEdit + i,
+                           kRightColumn, 320 + 30 * i, kRightColumnWidth, 24);
+    SendMessage(edit, WM_SETFONT, SendMessage(dialog, WM_GETFONT, 0, 0), TRUE);
+  }
 }
 
 INT_PTR CALLBACK GalleryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

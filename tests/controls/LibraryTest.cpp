@@ -51,6 +51,8 @@ const std::map<std::string, WORD> kExports = {
     {"GETDIALTURNRANGE", 17},  {"SETDIALTURNRANGE", 18},
     {"ZELTCBFUNCTION", 19},    {"WEP", 20},
     {"ZELTHIERLISTWINFN", 53}, {"ZELTNUMEDITWINFN", 4},
+    {"ZELTCALENDARWINFN", 5},  {"ZELTDATEEDITWINFN", 9},
+    {"ZELTTIMEEDITWINFN", 10}, {"CALENDARPROC", 12},
 };
 
 bool ClassExists(const char* name)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldKeys.h"
 #include "MessageStorm.h"
 #include "NumEdit.h"
 #include "RecordingParent.h"
@@ -33,25 +34,7 @@ constexpr int kId = 130;
 constexpr WPARAM kMinus = 0xBD;
 constexpr WPARAM kPeriod = 0xBE;
 
-// The keys and toggles that the field reads with GetKeyState, set for one
-// test and cleared again.
-class Keys {
- public:
-  explicit Keys(std::initializer_list<int> down, bool insertOn = false)
-  {
-    BYTE state[256] = {};
-    for (int key : down) state[key] = 0x80;
-    state[VK_INSERT] |= insertOn ? 1 : 0;
-    SetKeyboardState(state);
-  }
-  ~Keys()
-  {
-    BYTE state[256] = {};
-    SetKeyboardState(state);
-  }
-  Keys(const Keys&) = delete;
-  Keys& operator=(const Keys&) = delete;
-};
+using Keys = vornel::test::HeldKeys;
 
 NumEditFormat Format(uint16_t code, bool rangeOn, uint16_t decimals, long double minimum,
                      long double maximum)

@@ -1,0 +1,77 @@
+// The text of the fields made of three numbered parts, the date edit
+// (month, day, year) and the time edit (hours, minutes, seconds): how such a
+// text is read back into its three numbers, and what typing a digit and
+// deleting do to it, with the caret's moves from part to part. The text is
+// always made anew from the numbers; the parts stand at 0 to 2, 3 to 5 and 6
+// to the end, the separators at 2 and 5. No window code: tested natively.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "EditText.h"
+
+// The three numbers of a date or time.
+struct PartValues {
+  int first;
+  int second;
+  int third;
+};
+
+// Where the separators stand in a made text.
+constexpr uint16_t kFirstSeparator = 2;
+constexpr uint16_t kSecondSeparator = 5;
+// Where the parts start.
+constexpr uint16_t kSecondPart = 3;
+constexpr uint16_t kThirdPart = 6;
+
+// What tells a date from a time.
+struct PartRules {
+  char separator;      // between the parts
+  std::string second;  // a missing second part: "01" or "00"
+  std::string third;   // a missing third part: this year in four digits, or "00"
+  int thirdDigits;     // digits of the third part in the made text: 4 or 2
+  // The numbers read from a text, limited to a valid date or time.
+  PartValues (*limit)(PartValues read);
+  // A first digit of the first part below this waits for a second digit;
+  // from it on, the first part is complete.
+  char firstWaits;
+  // The same for the second part, which may depend on the first (February).
+  char (*secondWaits)(const PartValues& values);
+};
+
+// The numbers of a text: the first run of digits (blanks skipped, ended by
+// any other character), the next run after that character, and the rest read
+// as a number. Each is at most 99999.
+PartValues ReadParts(const std::string& text);
+
+// The text of three numbers: two digits, the separator, two digits, the
+// separator and the third part in its digits.
+std::string MakePartText(const PartValues& values, const PartRules& rules);
+
+// The part (1, 2 or 3) that holds a caret position.
+int PartOf(uint16_t caret);
+// Where a part starts and ends in a text of `length` characters.
+uint16_t PartStart(int part);
+uint16_t PartEnd(int part, size_t length);
+
+// The result of a typed digit or a deletion: the new numbers, the cursor and
+// the current part, or a refusal (the field beeps and changes nothing).
+struct PartEdit {
+  bool refused;
+  PartValues values;
+  EditCursor cursor;
+  int part;
+  bool beep;  // the edit stands, but the caret could not move on
+};
+
+// Types the digit `k` into `text` (which may be empty: the field holds no
+// value) at the cursor, repairs the text's shape, reads it and moves the
+// caret on by the current part.
+PartEdit TypePartDigit(const std::string& text, const EditCursor& cursor, int part, char k,
+                       const PartRules& rules);
+
+// Removes the selection, or the one character after the caret; refused at a
+// separator and at the end of the text.
+PartEdit DeletePartText(const std::string& text, const EditCursor& cursor, int part,
+                        const PartRules& rules);
