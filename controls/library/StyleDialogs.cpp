@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "ButtonIdNames.h"
 #include "DesignClasses.h"
 #include "KitDialog.h"
 #include "ZeltccDesign.h"
@@ -15,21 +16,6 @@ constexpr char kBlockProperty[] = "Prop";
 constexpr int kIdNameBytes = 81;
 // The text kept in the button's combo box while its list is refilled.
 constexpr int kKeptIdNameBytes = 40;
-
-// The names offered for an icon-bar button's id, and for any other button's.
-const char* const kIconBarIdNames[] = {
-    "IBID_FILEOPEN",   "IBID_FILESAVE",   "IBID_SEARCH", "IBID_CUT",       "IBID_COPY",
-    "IBID_PASTE",      "IBID_PRINTER",    "IBID_BOLD",   "IBID_ITALIC",    "IBID_LEFT",
-    "IBID_CENTER",     "IBID_RIGHT",      "IBID_PAGE",   "IBID_LEFTTAB",   "IBID_CENTERTAB",
-    "IBID_RIGHTTAB",   "IBID_DECIMALTAB", "IBID_EDIT",   "IBID_SUM",       "IBID_JUSTIFIED",
-    "IBID_SPELLCHECK", "IBID_ERASE",      "IBID_INDENT", "IBID_UNDERLINE", "IBID_BULLET",
-    "IBID_DRAW",       "IBID_FRAME",      "IBID_CHART",  "IBID_MAIL",      "IBID_DECIMAL",
-    "IBID_UNDO"};
-const char* const kStandardIdNames[] = {
-    "IDOK",     "IDCANCEL",      "IDABORT",   "IDRETRY",    "IDIGNORE",  "IDYES",
-    "IDNO",     "IDUNDO",        "IDADD",     "IDDELETE",   "IDEDIT",    "IDDONE",
-    "IDRESIZE", "IDEDITPALETTE", "IDAPPLY",   "IDFINDNEXT", "IDREPLACE", "IDREPLACEALL",
-    "IDSETUP",  "IDHELP",        "IDOPTIONS", "IDFIND"};
 
 // A global block locked for the lifetime of this object.
 template <typename T>

@@ -17,10 +17,12 @@
 
 #include <cstddef>
 
-#include "Library.h"
-
 // The editor's callbacks, as the library calls them.
 //
+// Load-resource: a global memory block with the resource's data (a packed
+// device-independent bitmap for RT_BITMAP) from the project the editor has
+// open, or 0. The library frees the block.
+using LoadResourceFn = HGLOBAL(WINAPI*)(LPCSTR type, LPCSTR name);
 // String-to-id: the identifier text of a control id; the id is in the high
 // 16 bits of the result, the low 16 bits are not examined.
 using StringToIdFn = DWORD(WINAPI*)(LPCSTR text);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -137,6 +138,43 @@ TEST(DesignInterface, ClassListNamesTheEightClassesWithTheirFunctions)
   EXPECT_EQ(reinterpret_cast<FARPROC>(last.info), Export("ZELTHIERINFO"));
   EXPECT_EQ(reinterpret_cast<FARPROC>(last.style), Export("ZELTHIERSTYLE"));
   EXPECT_EQ(reinterpret_cast<FARPROC>(last.flag), Export("ZELTHIERFLAG"));
+}
+
+// The pictures asked of the dialog editor's project.
+std::vector<UINT_PTR> askedPictures;
+
+HGLOBAL WINAPI RecordingLoader(LPCSTR type, LPCSTR name)
+{
+  if (type == RT_BITMAP)
+    askedPictures.push_back(reinterpret_cast<UINT_PTR>(name));
+  return nullptr;
+}
+
+LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+// A button inside the dialog editor that has no picture of its own in the
+// library asks the editor's project for one, through the loader the editor
+// gave LISTCLASSES.
+TEST(DesignInterface, ListClassesKeepsTheEditorsResourceLoader)
+{
+  GlobalFree(LISTCLASSES("test", 0x0100, RecordingLoader, nullptr));
+  WNDCLASS editorClass{};
+  editorClass.lpfnWndProc = EditorWindowProc;
+  editorClass.hInstance = GetModuleHandle(nullptr);
+  editorClass.lpszClassName = "RwsWnd";
+  RegisterClass(&editorClass);
+  HWND editor = CreateWindow("RwsWnd", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                             GetModuleHandle(nullptr), nullptr);
+  askedPictures.clear();
+  CreateWindow("ZELTButton", "", WS_CHILD | WS_VISIBLE, 0, 0, 66, 30, editor,
+               reinterpret_cast<HMENU>(50), GetModuleHandle(nullptr), nullptr);
+  DestroyWindow(editor);
+  GlobalFree(LISTCLASSES("test", 0x0100, nullptr, nullptr));
+  EXPECT_NE(std::find(askedPictures.begin(), askedPictures.end(), 1050u), askedPictures.end())
+      << "the up picture of id 50";
 }
 
 struct InfoCase {
@@ -311,6 +349,33 @@ TEST(DesignInterface, CancelLeavesEveryRecordAsItWas)
     GlobalFree(record);
     EXPECT_EQ(result, 0) << design.className;
     EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0) << design.className;
+  }
+}
+
+// Where two bits of one radio group are set, the dialog shows the one it
+// prefers.
+TEST(DesignInterface, RadioGroupsShowThePreferredOfTwoBits)
+{
+  const struct {
+    int classIndex;
+    DWORD style;
+    int shown;
+  } cases[] = {
+      {0, 0x0801, 106}, {1, 0x0038, 113}, {1, 0x0030, 115}, {1, 0x0003, 120},
+      {2, 0x0030, 115}, {6, 0x0030, 115}, {7, 0x0030, 142},
+  };
+  for (const auto& c : cases) {
+    ControlStyle before{};
+    before.style = c.style;
+    HGLOBAL record = NewStyleRecord(before);
+    UINT shown = BST_UNCHECKED;
+    RunStyle(kClasses[c.classIndex], record, [&](HWND dialog) {
+      shown = IsDlgButtonChecked(dialog, c.shown);
+      ClickZeltButton(dialog, 2);
+    });
+    GlobalFree(record);
+    EXPECT_EQ(shown, static_cast<UINT>(BST_CHECKED))
+        << kClasses[c.classIndex].className << " " << std::hex << c.style;
   }
 }
 

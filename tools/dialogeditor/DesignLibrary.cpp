@@ -35,8 +35,9 @@ DesignLibrary::DesignLibrary(const char* path) : module_(LoadLibrary(path))
 {
   if (!module_)
     return;
-  const auto listClasses =
-      reinterpret_cast<decltype(&LISTCLASSES)>(GetProcAddress(module_, "LISTCLASSES"));
+  // Through the generic function type, which any function address may take.
+  const auto listClasses = reinterpret_cast<decltype(&LISTCLASSES)>(
+      reinterpret_cast<void (*)()>(GetProcAddress(module_, "LISTCLASSES")));
   if (!listClasses)
     return;
   HGLOBAL listBlock = listClasses(kEditorName, kEditorVersion, LoadProjectResource, nullptr);

@@ -20,6 +20,10 @@ struct PlacedControl {
 };
 
 struct EditorState {
+  EditorState(DesignLibrary& library, bool endsProgram) : library(library), endsProgram(endsProgram)
+  {
+  }
+
   DesignLibrary& library;
   bool endsProgram;
   IdNames ids;

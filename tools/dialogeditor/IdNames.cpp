@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ButtonIdNames.h"
+
 namespace {
 
 // The first number the editor gives a new name or control.
@@ -27,14 +29,6 @@ const KnownName kKnownNames[] = {
 };
 
 // Icon-bar ids from 821 on; the first twelve have faces in the library.
-const char* const kIconBarNames[] = {
-    "IBID_FILEOPEN",   "IBID_FILESAVE",   "IBID_SEARCH", "IBID_CUT",       "IBID_COPY",
-    "IBID_PASTE",      "IBID_PRINTER",    "IBID_BOLD",   "IBID_ITALIC",    "IBID_LEFT",
-    "IBID_CENTER",     "IBID_RIGHT",      "IBID_PAGE",   "IBID_LEFTTAB",   "IBID_CENTERTAB",
-    "IBID_RIGHTTAB",   "IBID_DECIMALTAB", "IBID_EDIT",   "IBID_SUM",       "IBID_JUSTIFIED",
-    "IBID_SPELLCHECK", "IBID_ERASE",      "IBID_INDENT", "IBID_UNDERLINE", "IBID_BULLET",
-    "IBID_DRAW",       "IBID_FRAME",      "IBID_CHART",  "IBID_MAIL",      "IBID_DECIMAL",
-    "IBID_UNDO"};
 constexpr uint16_t kFirstIconBarId = 821;
 
 bool IsNumber(const std::string& text)
@@ -57,7 +51,7 @@ void IdNames::Clear()
   for (const KnownName& known : kKnownNames)
     names_[known.name] = {known.id, known.predefined, false, 0};
   uint16_t id = kFirstIconBarId;
-  for (const char* name : kIconBarNames) names_[name] = {id++, false, false, 0};
+  for (const char* name : kIconBarIdNames) names_[name] = {id++, false, false, 0};
   next_ = kFirstOwnId;
   uses_ = 0;
 }
