@@ -124,7 +124,6 @@ TEST(DesignedDialog, RunsWithLiveControlsOfTheLibrary)
   ASSERT_NE(dialog, nullptr) << "every control of the dialog was made";
   ShowWindow(dialog, SW_SHOW);
   UpdateWindow(dialog);
-  vornel::test::SaveWindowShot(dialog, "designed-dialog");
   for (const DesignedControl& c : DesignedControls()) {
     HWND control = FindWindowEx(dialog, nullptr, c.className, nullptr);
     ASSERT_NE(control, nullptr) << c.className;
@@ -133,7 +132,12 @@ TEST(DesignedDialog, RunsWithLiveControlsOfTheLibrary)
     EXPECT_EQ(style & kKeptStyle, c.style & kKeptStyle) << c.className << std::hex << " " << style;
     ASSERT_EQ(kAnswers.count(c.className), 1u) << c.className;
     EXPECT_TRUE(kAnswers.at(c.className)(control)) << c.className;
+    RECT client;
+    GetClientRect(control, &client);
+    EXPECT_GT(client.bottom, 0) << c.className << " keeps a height";
   }
+  UpdateWindow(dialog);
+  vornel::test::SaveWindowShot(dialog, "designed-dialog");
   DestroyWindow(dialog);
 }
 
