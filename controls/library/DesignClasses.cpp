@@ -23,7 +23,7 @@ const StyleCheck kAutoHScroll = {122, NES_AUTOHSCROLL, false};
 const StyleCheck kNoHideSel = {123, NES_NOHIDESEL, false};
 const StyleCheck kReadOnly = {124, NES_READONLY, false};
 
-const StyleDialogSpec kButtonDialog = {
+const StyleDialogControls kButtonDialog = {
     0,
     false,
     true,
@@ -38,7 +38,7 @@ const StyleDialogSpec kButtonDialog = {
       {kPushButtonRadio, WBS_PUSHBUTTON}}},
 };
 
-const StyleDialogSpec kNumEditDialog = {
+const StyleDialogControls kNumEditDialog = {
     0,
     false,
     false,
@@ -55,7 +55,7 @@ const StyleDialogSpec kNumEditDialog = {
      {{113, NES_FORMATTED}, {115, NES_LEDDISPLAY}, {114, NES_COUNTERDISPLAY}, {112, NES_NORMAL}}},
 };
 
-const StyleDialogSpec kDateEditDialog = {
+const StyleDialogControls kDateEditDialog = {
     0,
     false,
     false,
@@ -71,7 +71,7 @@ const StyleDialogSpec kDateEditDialog = {
     {{{115, DES_LEDDISPLAY}, {114, DES_COUNTERDISPLAY}, {112, DES_NORMAL}}},
 };
 
-const StyleDialogSpec kTimeEditDialog = {
+const StyleDialogControls kTimeEditDialog = {
     0,
     false,
     false,
@@ -86,14 +86,14 @@ const StyleDialogSpec kTimeEditDialog = {
     {{{115, TES_LEDDISPLAY}, {114, TES_COUNTERDISPLAY}, {112, TES_NORMAL}}},
 };
 
-const StyleDialogSpec kDialDialog = {0, false, false, {kVisible, kDisabled, kGroup}, {}};
+const StyleDialogControls kDialDialog = {0, false, false, {kVisible, kDisabled, kGroup}, {}};
 
-const StyleDialogSpec kXYButtonDialog = {
+const StyleDialogControls kXYButtonDialog = {
     0, false, false, {kVisible, kTabStop, kDisabled, kGroup}, {}};
 
-const StyleDialogSpec kPercentBarDialog = {0, true, false, {kVisible, kDisabled, kGroup}, {}};
+const StyleDialogControls kPercentBarDialog = {0, true, false, {kVisible, kDisabled, kGroup}, {}};
 
-const StyleDialogSpec kHierListDialog = {
+const StyleDialogControls kHierListDialog = {
     WS_CHILD,
     false,
     false,

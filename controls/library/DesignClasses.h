@@ -27,7 +27,7 @@ struct StyleRadio {
 // their bits; the last one, bit 0, is chosen when no other bit is set.
 using StyleRadioGroup = std::vector<StyleRadio>;
 
-struct StyleDialogSpec {
+struct StyleDialogControls {
   DWORD baseStyle;  // what OK starts from
   bool keepsStyle;  // OK adds to the style as it was, clearing nothing
   bool idNameList;  // field 101 is the button's combo box of id names
@@ -44,7 +44,7 @@ struct DesignClass {
   WORD toolboxBitmap;       // the library's bitmap
   WORD dialog;              // the style dialog's resource number
   const FlagTable& flags;
-  const StyleDialogSpec& dialogSpec;
+  const StyleDialogControls& dialogControls;
 };
 
 // In the order of the class list.

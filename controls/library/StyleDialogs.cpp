@@ -58,13 +58,13 @@ void FillIdNameList(HWND dialog)
   SendMessage(combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kept));
 }
 
-void ShowStyle(HWND dialog, const StyleDialogSpec& spec, DWORD style)
+void ShowStyle(HWND dialog, const StyleDialogControls& controls, DWORD style)
 {
-  for (const StyleCheck& check : spec.checks) {
+  for (const StyleCheck& check : controls.checks) {
     const bool set = (style & check.bit) != 0;
     CheckDlgButton(dialog, check.id, set != check.inverted ? BST_CHECKED : BST_UNCHECKED);
   }
-  for (const StyleRadioGroup& group : spec.radioGroups) {
+  for (const StyleRadioGroup& group : controls.radioGroups) {
     const StyleRadio* chosen = &group.back();
     for (const StyleRadio& radio : group) {
       if (radio.bit != 0 && (style & radio.bit) != 0) {
@@ -77,14 +77,14 @@ void ShowStyle(HWND dialog, const StyleDialogSpec& spec, DWORD style)
   }
 }
 
-DWORD ReadStyle(HWND dialog, const StyleDialogSpec& spec, DWORD style)
+DWORD ReadStyle(HWND dialog, const StyleDialogControls& controls, DWORD style)
 {
-  DWORD result = spec.keepsStyle ? style : spec.baseStyle;
-  for (const StyleCheck& check : spec.checks) {
+  DWORD result = controls.keepsStyle ? style : controls.baseStyle;
+  for (const StyleCheck& check : controls.checks) {
     if (IsChecked(dialog, check.id) != check.inverted)
       result |= check.bit;
   }
-  for (const StyleRadioGroup& group : spec.radioGroups) {
+  for (const StyleRadioGroup& group : controls.radioGroups) {
     for (const StyleRadio& radio : group) {
       if (IsChecked(dialog, radio.id))
         result |= radio.bit;
@@ -112,8 +112,8 @@ BOOL OnInitDialog(HWND dialog, const DesignClass& design, HGLOBAL blockHandle)
   char number[16];
   std::snprintf(number, sizeof number, "%i", record->id);
   SetDlgItemText(dialog, kIdNumberField, number);
-  ShowStyle(dialog, design.dialogSpec, record->style);
-  if (design.dialogSpec.idNameList)
+  ShowStyle(dialog, design.dialogControls, record->style);
+  if (design.dialogControls.idNameList)
     FillIdNameList(dialog);
   return TRUE;
 }
@@ -132,7 +132,7 @@ void OnOk(HWND dialog, const DesignClass& design)
   char idName[kIdNameBytes] = "";
   GetDlgItemText(dialog, kIdNameField, idName, kIdNameBytes);
   record->id = HIWORD(block->stringToId(idName));
-  record->style = ReadStyle(dialog, design.dialogSpec, record->style);
+  record->style = ReadStyle(dialog, design.dialogControls, record->style);
 }
 
 INT_PTR StyleDialogProc(DesignIndex index, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -153,7 +153,7 @@ INT_PTR StyleDialogProc(DesignIndex index, HWND dialog, UINT message, WPARAM wPa
         case kDefaultButtonRadio:
         case kPushButtonRadio:
         case kIconBarButtonRadio:
-          if (!design.dialogSpec.idNameList || HIWORD(wParam) != BN_CLICKED)
+          if (!design.dialogControls.idNameList || HIWORD(wParam) != BN_CLICKED)
             return FALSE;
           FillIdNameList(dialog);
           return TRUE;
