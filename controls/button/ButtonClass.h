@@ -12,5 +12,4 @@ inline constexpr ControlDescriptor kButtonControl = {
     ClassCursor::Arrow,
     ClassBackground::None,
     0,  // unregistered first
-    nullptr,
 };

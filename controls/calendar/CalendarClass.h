@@ -12,5 +12,4 @@ inline constexpr ControlDescriptor kCalendarControl = {
     ClassCursor::Arrow,
     ClassBackground::None,
     4,  // unregistered fifth
-    nullptr,
 };

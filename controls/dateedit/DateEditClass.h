@@ -12,5 +12,4 @@ inline constexpr ControlDescriptor kDateEditControl = {
     ClassCursor::None,
     ClassBackground::None,
     2,  // unregistered third
-    nullptr,
 };

@@ -12,5 +12,4 @@ inline constexpr ControlDescriptor kDialControl = {
     ClassCursor::Arrow,
     ClassBackground::None,
     5,  // unregistered sixth
-    nullptr,
 };

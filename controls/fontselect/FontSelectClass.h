@@ -13,7 +13,6 @@ inline constexpr ControlDescriptor kFontSelectControl = {
     ClassCursor::Arrow,
     ClassBackground::LightGrey,
     3,  // unregistered fourth
-    nullptr,
 };
 
 inline constexpr ControlDescriptor kComboBoxControl = {
@@ -23,5 +22,4 @@ inline constexpr ControlDescriptor kComboBoxControl = {
     ClassCursor::Arrow,
     ClassBackground::None,
     8,  // unregistered ninth
-    nullptr,
 };

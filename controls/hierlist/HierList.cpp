@@ -476,13 +476,12 @@ void HierList_OnSize(HWND list, int width, int height)
     return;
   const DWORD style = StyleOf(list);
   if (!(style & (HLBS_NOINTEGRALHEIGHT | HLBS_OWNERDRAWVARIABLE)) && height % state->ItemHeight) {
-    int windowHeight = height / state->ItemHeight * state->ItemHeight;
-    if (style & WS_BORDER)
-      windowHeight += 2;
-    if (style & WS_HSCROLL)
-      windowHeight += GetSystemMetrics(SM_CYHSCROLL);
+    // Whole rows plus the frame around the client area: a border, an edge
+    // (a dialog gives one for a border) and a horizontal scroll bar.
     RECT window;
     GetWindowRect(list, &window);
+    const int frame = window.bottom - window.top - height;
+    const int windowHeight = height / state->ItemHeight * state->ItemHeight + frame;
     SetWindowPos(list, nullptr, 0, 0, window.right - window.left, windowHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return;

@@ -12,5 +12,4 @@ inline constexpr ControlDescriptor kHierListControl = {
     ClassCursor::Arrow,
     ClassBackground::None,
     10,  // unregistered last
-    nullptr,
 };

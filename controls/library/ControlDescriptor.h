@@ -5,10 +5,6 @@
 
 #include <windows.h>
 
-// The control's part in the dialog-editor interface; null for a control that
-// the dialog editor is not offered.
-struct DialogEditorEntry;
-
 // The class cursor: the arrow, or none (the control sets the cursor itself).
 enum class ClassCursor { None, Arrow };
 
@@ -17,11 +13,10 @@ enum class ClassCursor { None, Arrow };
 enum class ClassBackground { None, LightGrey };
 
 struct ControlDescriptor {
-  const char* className;            // global window class name
-  WNDPROC procedure;                // the class's window procedure (an export)
-  int windowBytes;                  // window extra bytes
-  ClassCursor cursor;               // class cursor
-  ClassBackground background;       // class background brush
-  int exitPosition;                 // place among the eleven classes in the exit routine's order
-  const DialogEditorEntry* editor;  // dialog-editor entry, or null
+  const char* className;       // global window class name
+  WNDPROC procedure;           // the class's window procedure (an export)
+  int windowBytes;             // window extra bytes
+  ClassCursor cursor;          // class cursor
+  ClassBackground background;  // class background brush
+  int exitPosition;            // place among the eleven classes in the exit routine's order
 };

@@ -4,10 +4,7 @@
 
 #include <windows.h>
 
-// The dialog editor's resource-loading callback: returns a global memory
-// block with the resource's data (a packed device-independent bitmap for
-// RT_BITMAP), or 0. The library frees the block.
-using LoadResourceFn = HGLOBAL(WINAPI*)(LPCSTR type, LPCSTR name);
+#include "ZeltccDesign.h"  // LoadResourceFn
 
 // The library's module: its bitmaps, cursors and dialogs are loaded from it.
 extern HINSTANCE LibInstance;

@@ -12,5 +12,4 @@ inline constexpr ControlDescriptor kNumEditControl = {
     ClassCursor::None,
     ClassBackground::None,
     1,  // unregistered second
-    nullptr,
 };

@@ -12,5 +12,4 @@ inline constexpr ControlDescriptor kPercentBarControl = {
     ClassCursor::Arrow,
     ClassBackground::None,
     7,  // unregistered eighth
-    nullptr,
 };

@@ -12,5 +12,4 @@ inline constexpr ControlDescriptor kTimeEditControl = {
     ClassCursor::None,
     ClassBackground::None,
     9,  // unregistered tenth
-    nullptr,
 };

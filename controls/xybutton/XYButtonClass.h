@@ -12,5 +12,4 @@ inline constexpr ControlDescriptor kXYButtonControl = {
     ClassCursor::Arrow,
     ClassBackground::None,
     6,  // unregistered seventh
-    nullptr,
 };

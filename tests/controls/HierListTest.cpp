@@ -230,6 +230,20 @@ TEST_F(HierListTest, HeightIsRoundedDownToWholeRowsPlusTheBorder)
   EXPECT_EQ(r.right - r.left, 200);
 }
 
+// A dialog turns a list's border into an edge two pixels wide; the rows
+// are still rounded within the client area.
+TEST_F(HierListTest, HeightIsRoundedDownToWholeRowsPlusAnEdge)
+{
+  Create(0);
+  SetWindowLong(list, GWL_EXSTYLE, WS_EX_CLIENTEDGE);
+  SetWindowPos(list, nullptr, 0, 0, 200, 110, SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  RECT r;
+  GetWindowRect(list, &r);
+  EXPECT_EQ(r.bottom - r.top, 100);
+  GetClientRect(list, &r);
+  EXPECT_EQ(r.bottom, 96);
+}
+
 TEST_F(HierListTest, NoIntegralHeightKeepsTheHeight)
 {
   Create(WS_BORDER | HLBS_NOINTEGRALHEIGHT);

@@ -1,0 +1,87 @@
+// The controls the dialog editor's end-to-end test places, one per class the
+// library offers and this build has, and what the saved script must say of
+// each.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+struct DesignedControl {
+  const char* className;
+  POINT at;                   // where it is placed on the designed dialog, pixels
+  const char* dialogCaption;  // its style dialog
+  std::vector<int> clicks;    // boxes and radio buttons clicked in it
+  const char* idName;         // typed into its id field
+  const char* styleText;      // the style as the script writes it
+  DWORD style;                // the style the live control gets from the script
+};
+
+inline const std::vector<DesignedControl>& DesignedControls()
+{
+  static const std::vector<DesignedControl> controls = {
+      {"ZELTButton",
+       {8, 8},
+       "ZELT Button Style",
+       {106},
+       "IDOK",
+       "WBS_DEFPUSHBUTTON | WS_CHILD | WS_VISIBLE | WS_TABSTOP",
+       0x50010001},
+      {"ZELTNumEdit",
+       {8, 70},
+       "Numeric Edit Control Style",
+       {115, 121},
+       "IDC_NUMBER",
+       "NES_LEDDISPLAY | NES_RIGHT | NES_ARROWCONTROLS | NES_BORDER | WS_CHILD | WS_VISIBLE | "
+       "WS_TABSTOP",
+       0x50010056},
+      {"DialClass",
+       {140, 8},
+       "Dial Control Style",
+       {105},
+       "IDC_LEVEL",
+       "WS_CHILD | WS_VISIBLE | WS_GROUP",
+       0x50020000},
+      {"UDLRClass",
+       {240, 8},
+       "X-Y Button Control Style",
+       {},
+       "IDC_MOVE",
+       "WS_CHILD | WS_VISIBLE | WS_TABSTOP",
+       0x50010000},
+      {"PercentBar",
+       {8, 200},
+       "ZELT Percent Bar Style",
+       {104},
+       "IDC_DONE",
+       "WS_CHILD | WS_VISIBLE | WS_DISABLED",
+       0x58000000},
+      {"ZELTHierList",
+       {300, 8},
+       "ZELT Hierarchial List Box",
+       {128},
+       "IDC_TREE",
+       "HLBS_NOTIFY | HLBS_SORT | WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL",
+       0x50A00003},
+      {"ZELTDateEdit",
+       {140, 110},
+       "Date Edit Control Style",
+       {115},
+       "IDC_DATE",
+       "DES_LEDDISPLAY | DES_CALENDARCONTROL | DES_BORDER | WS_CHILD | WS_VISIBLE | WS_TABSTOP",
+       0x50010054},
+      {"ZELTTimeEdit",
+       {140, 155},
+       "Time Edit Control Style",
+       {114},
+       "IDC_TIME",
+       "TES_COUNTERDISPLAY | TES_BORDER | WS_CHILD | WS_VISIBLE | WS_TABSTOP",
+       0x50010060},
+  };
+  return controls;
+}
+
+// Where the end-to-end test saves the script, and where the build makes the
+// compiled resources of it, relative to the test programs' folder.
+constexpr char kDesignedScript[] = "designed\\Designed.rc";
+constexpr char kDesignedResources[] = "designed\\Designed.res";

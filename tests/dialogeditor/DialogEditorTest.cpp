@@ -1,0 +1,153 @@
+// The dialog editor driven by messages: it lists the library's classes,
+// places one control of each, sets their styles through the library's style
+// dialogs and saves the dialog as a resource script. The script is left for
+// the build's resource compiler and the designed dialog's test. With
+// VORNEL_SHOTS set, pictures of the editor with its toolbox and dialog.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "DesignLibrary.h"
+#include "DesignedControls.h"
+#include "DialogEditor.h"
+#include "DialogUser.h"
+#include "WindowShot.h"
+
+namespace {
+
+using vornel::test::DialogUser;
+
+class DialogEditorTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(RegisterDialogEditor(GetModuleHandle(nullptr))); }
+
+  void SetUp() override
+  {
+    ASSERT_TRUE(library.Loaded());
+    editor = CreateDialogEditor(GetModuleHandle(nullptr), library, false);
+    ASSERT_NE(editor, nullptr);
+    ShowWindow(editor, SW_SHOW);
+    UpdateWindow(editor);
+    surface = GetDlgItem(editor, kSurfaceId);
+  }
+
+  void TearDown() override { DestroyWindow(editor); }
+
+  // The index of a class in the toolbox, or -1.
+  int ToolboxIndex(const char* className) const
+  {
+    const auto& classes = library.Classes();
+    for (int i = 0; i < static_cast<int>(classes.size()); ++i) {
+      if (classes[i].className == className)
+        return i;
+    }
+    return -1;
+  }
+
+  // Chooses the class in the toolbox and clicks the dialog at `at`.
+  HWND Place(const char* className, POINT at)
+  {
+    SendMessage(editor, WM_COMMAND, kChooseClassCommand + ToolboxIndex(className), 0);
+    SendMessage(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    SendMessage(surface, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    return FindWindowEx(surface, nullptr, className, nullptr);
+  }
+
+  void DoubleClick(POINT at)
+  {
+    SendMessage(surface, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  }
+
+  DesignLibrary library{"ZELTCC.DLL"};
+  HWND editor = nullptr;
+  HWND surface = nullptr;
+};
+
+std::string FileText(const char* path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(DialogEditorTest, ListsTheLibrarysEightClassesInItsToolbox)
+{
+  const char* const names[] = {"ZELTButton", "ZELTNumEdit", "ZELTDateEdit", "DialClass",
+                               "UDLRClass",  "PercentBar",  "ZELTTimeEdit", "ZELTHierList"};
+  ASSERT_EQ(library.Classes().size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(library.Classes()[i].className, names[i]);
+    EXPECT_NE(library.Classes()[i].bitmap, nullptr) << names[i];
+  }
+  EXPECT_EQ(library.Classes()[7].description, "ZELT Hierarchial List ");
+  char className[16] = "";
+  GetClassName(editor, className, sizeof className);
+  EXPECT_STREQ(className, "RWSWND") << "the library knows it runs in a dialog editor";
+}
+
+TEST_F(DialogEditorTest, MovesAControlByDragging)
+{
+  HWND dial = Place("DialClass", {20, 20});
+  ASSERT_NE(dial, nullptr);
+  SendMessage(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 30));
+  SendMessage(surface, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(90, 70));
+  SendMessage(surface, WM_LBUTTONUP, 0, MAKELPARAM(90, 70));
+  RECT place;
+  GetWindowRect(dial, &place);
+  MapWindowPoints(nullptr, surface, reinterpret_cast<POINT*>(&place), 2);
+  EXPECT_NEAR(place.left, 80, 4);
+  EXPECT_NEAR(place.top, 60, 4);
+}
+
+TEST_F(DialogEditorTest, DesignsADialogOfEveryClassAndSavesItsScript)
+{
+  for (const DesignedControl& c : DesignedControls()) {
+    HWND control = Place(c.className, c.at);
+    ASSERT_NE(control, nullptr) << c.className;
+    DialogUser user(c.dialogCaption, [&c](HWND dialog) {
+      for (int id : c.clicks) SendMessage(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+      HWND field = GetDlgItem(dialog, 101);
+      if (HWND inner = FindWindowEx(field, nullptr, "Edit", nullptr))
+        field = inner;
+      SendMessage(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+      vornel::test::TypeChars(field, c.idName);
+      HWND ok = GetDlgItem(dialog, IDOK);
+      PostMessage(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+      PostMessage(ok, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    });
+    DoubleClick({c.at.x + 4, c.at.y + 4});
+    EXPECT_TRUE(user.Finished()) << c.className;
+  }
+  UpdateWindow(editor);
+  vornel::test::SaveWindowShot(editor, "dialog-editor");
+
+  CreateDirectory("designed", nullptr);
+  char path[MAX_PATH];
+  GetFullPathName(kDesignedScript, MAX_PATH, path, nullptr);
+  DeleteFile(path);
+  DialogUser saver(kSaveAsTitle,
+                   [&path](HWND dialog) { vornel::test::ChooseFileName(dialog, path); });
+  SendMessage(editor, WM_COMMAND, IDM_FILE_SAVEAS, 0);
+  ASSERT_TRUE(saver.Finished());
+
+  const std::string script = FileText(path);
+  EXPECT_NE(script.find("#include \"ZeltccStyles.h\""), std::string::npos) << script;
+  for (const DesignedControl& c : DesignedControls()) {
+    const std::string head = std::string(c.idName) + ", \"" + c.className + "\", " + c.styleText;
+    EXPECT_NE(script.find(head), std::string::npos) << head << "\n" << script;
+  }
+}
+
+TEST_F(DialogEditorTest, NewEmptiesTheDialog)
+{
+  ASSERT_NE(Place("DialClass", {20, 20}), nullptr);
+  SendMessage(editor, WM_COMMAND, IDM_FILE_NEW, 0);
+  EXPECT_EQ(GetWindow(surface, GW_CHILD), nullptr);
+}
+
+}  // namespace
