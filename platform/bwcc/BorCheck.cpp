@@ -121,7 +121,8 @@ void Paint(HWND control, HDC dc, Kind kind)
   RECT label{0, 0, 0, 0};
   DrawText(dc, text.c_str(), -1, &label, DT_CALCRECT | DT_SINGLELINE);
   OffsetRect(&label, boxSize.cx + kTextGap, (client.bottom - label.bottom) / 2);
-  DrawLabel(dc, text.c_str(), label, DT_SINGLELINE, enabled);
+  // Not clipped to the measured label: the window clips it to the control.
+  DrawLabel(dc, text.c_str(), label, DT_SINGLELINE | DT_NOCLIP, enabled);
   RestoreDC(dc, saved);
 
   if (GetFocus() == control) {
