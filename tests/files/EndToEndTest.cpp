@@ -367,18 +367,32 @@ void ClickCheckBox(HWND dialog, int id)
   SendMessage(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
+// When the file was last written, found without opening it: a reader that
+// holds the file open would make the editor's save fail, since the editor
+// puts the saved file in place of the old one.
+FILETIME LastWritten(const std::string& path)
+{
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  GetFileAttributesEx(path.c_str(), GetFileExInfoStandard, &data);
+  return data.ftLastWriteTime;
+}
+
 // Saves and reads back the file; its samples and rate must be the tool's.
 void ExpectSavedAsTool(Editor& editor, const std::string& saved, const std::string& tool)
 {
+  const FILETIME before = LastWritten(saved);
   editor.Command(CM_FILE_SAVE);
+  ASSERT_TRUE(PumpUntil([&] {
+    const FILETIME now = LastWritten(saved);
+    return CompareFileTime(&now, &before) != 0;
+  })) << "the editor saved "
+      << saved;
   ReadBack expected(tool);
   ASSERT_TRUE(expected.loaded) << tool;
-  ASSERT_TRUE(PumpUntil([&] {
-    ReadBack now(saved);
-    return now.loaded && now.Samples() == expected.Samples();
-  })) << "the editor's samples differ from the tool's in "
-      << saved;
   ReadBack now(saved);
+  ASSERT_TRUE(now.loaded) << saved;
+  EXPECT_TRUE(now.Samples() == expected.Samples())
+      << "the editor's samples differ from the tool's in " << saved;
   EXPECT_EQ(now.document.GetSampleRate(), expected.document.GetSampleRate()) << saved;
 }
 
