@@ -7,6 +7,7 @@
 #include "Calendar.h"
 #include "CalendarGrid.h"
 #include "CalendarMath.h"
+#include "Painting.h"
 #include "Notify.h"
 #include "Zeltcc.h"
 
@@ -16,10 +17,6 @@ constexpr int kYearWord = 0;
 constexpr int kMonthWord = 2;
 constexpr int kDayWord = 4;
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
-constexpr COLORREF kLightGrey = RGB(0xC0, 0xC0, 0xC0);
-constexpr COLORREF kDarkGrey = RGB(0x80, 0x80, 0x80);
 // The month names' and day letters' colours: on a display of at most 256
 // colours yellow on dark blue, else sand on slate.
 constexpr COLORREF kFewColoursText = RGB(0xFF, 0xFF, 0x00);
@@ -70,15 +67,6 @@ HFONT CalendarFont(int height, int weight)
 {
   return CreateFont(height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
-}
-
-void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour)
-{
-  if (right <= left || bottom <= top)
-    return;
-  const RECT r{left, top, right, bottom};
-  SetBkColor(dc, colour);
-  ExtTextOut(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
 }
 
 void Line(HDC dc, HPEN pen, int x1, int y1, int x2, int y2)
@@ -180,12 +168,12 @@ void PaintBox(const Painting& p, int month)
     const RECT cell{x + i * w, lettersTop, x + (i + 1) * w, lettersTop + p.letterHeight};
     CellText(dc, cell, kDayLetters + i, 1);
   }
-  Fill(dc, x + 7 * w, lettersTop, right, lettersTop + p.letterHeight, GetBkColor(dc));
+  FillSolid(dc, x + 7 * w, lettersTop, right, lettersTop + p.letterHeight, GetBkColor(dc));
   const int year = p.selection.year;
   const int daysTop = lettersTop + p.letterHeight;
   const int first = CellOf(month, 1, year).column;
   const int length = MonthLength(month, year);
-  Fill(dc, x, daysTop, x + first * w, daysTop + p.letterHeight, kLightGrey);
+  FillSolid(dc, x, daysTop, x + first * w, daysTop + p.letterHeight, kLightGrey);
   for (int day = 1; day <= length; ++day) {
     const DayCell at = CellOf(month, day, year);
     const int top = daysTop + at.row * p.letterHeight;
@@ -195,10 +183,10 @@ void PaintBox(const Painting& p, int month)
   const DayCell last = CellOf(month, length, year);
   const int lastTop = daysTop + last.row * p.letterHeight;
   if (first + length < 35) {
-    Fill(dc, x + (last.column + 1) * w, lastTop, right, lastTop + p.letterHeight, kLightGrey);
-    Fill(dc, x, lastTop + p.letterHeight, right, bottom, kLightGrey);
+    FillSolid(dc, x + (last.column + 1) * w, lastTop, right, lastTop + p.letterHeight, kLightGrey);
+    FillSolid(dc, x, lastTop + p.letterHeight, right, bottom, kLightGrey);
   } else {
-    Fill(dc, x + (last.column + 1) * w, lastTop, right, bottom, kLightGrey);
+    FillSolid(dc, x + (last.column + 1) * w, lastTop, right, bottom, kLightGrey);
   }
 }
 

@@ -116,25 +116,10 @@ void PressButton(HWND field)
   actions.Run(field);
 }
 
-FieldStyle StyleOf(DWORD style)
-{
-  FieldStyle field{};
-  if (style & DES_COUNTERDISPLAY)
-    field.kind = DisplayKind::Counter;
-  else if (style & DES_LEDDISPLAY)
-    field.kind = DisplayKind::Led;
-  else
-    field.kind = DisplayKind::Normal;
-  field.alignment = Alignment::Left;
-  field.border = (style & DES_BORDER) != 0;
-  field.keepSelection = (style & DES_NOHIDESEL) != 0;
-  field.readOnly = (style & DES_READONLY) != 0;
-  return field;
-}
-
 LRESULT DateEdit_OnCreate(HWND edit, const CREATESTRUCT* create)
 {
-  const FieldStyle style = StyleOf(create->style);
+  const FieldStyle style = PartFieldStyle(
+      create->style, {DES_COUNTERDISPLAY, DES_LEDDISPLAY, DES_BORDER, DES_NOHIDESEL, DES_READONLY});
   const bool button = (create->style & DES_CALENDARCONTROL) != 0;
   const Date today = Today();
   CreateState<PartFieldState>(edit, kEditFieldPlace, [&](PartFieldState& state) {

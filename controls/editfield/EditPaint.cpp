@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "EditField.h"
+#include "Painting.h"
 #include "GreyPicture.h"
 
 namespace {
@@ -17,10 +18,6 @@ constexpr int kUpGlyph = 0;
 constexpr int kDownGlyph = 11;
 constexpr int kUpPressedGlyph = 22;
 constexpr int kDownPressedGlyph = 33;
-// The greyed glyphs' background.
-constexpr COLORREF kLightGrey = RGB(0xC0, 0xC0, 0xC0);
-constexpr COLORREF kDarkGrey = RGB(0x80, 0x80, 0x80);
-constexpr COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
 // Counter cells are never taller than this; below, the field is black.
 constexpr int kCounterHeight = 26;
 

@@ -537,6 +537,22 @@ void SetPartValues(PartFieldState& state, const PartValues& values, const PartFi
   SyncText(state, kind);
 }
 
+FieldStyle PartFieldStyle(DWORD style, const PartStyleBits& bits)
+{
+  FieldStyle field{};
+  if (style & bits.counter)
+    field.kind = DisplayKind::Counter;
+  else if (style & bits.led)
+    field.kind = DisplayKind::Led;
+  else
+    field.kind = DisplayKind::Normal;
+  field.alignment = Alignment::Left;
+  field.border = (style & bits.border) != 0;
+  field.keepSelection = (style & bits.keepSelection) != 0;
+  field.readOnly = (style & bits.readOnly) != 0;
+  return field;
+}
+
 void InitPartField(PartFieldState& state, const FieldStyle& style, const PartValues& values,
                    char separator, size_t textBlock, const PartFieldKind& kind)
 {

@@ -55,6 +55,18 @@ PartValues ValuesOf(const PartFieldState& state);
 // Sets the values and makes the text anew.
 void SetPartValues(PartFieldState& state, const PartValues& values, const PartFieldKind& kind);
 
+// The style bits of a date or time field that the shared machinery reads;
+// each field names its own (DES_*, TES_*).
+struct PartStyleBits {
+  DWORD counter;  // counter kind (wins over LED)
+  DWORD led;      // LED kind
+  DWORD border;
+  DWORD keepSelection;
+  DWORD readOnly;
+};
+// The field's look and rules from its window style: left-aligned, no arrows.
+FieldStyle PartFieldStyle(DWORD style, const PartStyleBits& bits);
+
 // Creation: the shared fields, a text block of `textBlock` bytes and the
 // text of the values.
 void InitPartField(PartFieldState& state, const FieldStyle& style, const PartValues& values,

@@ -9,21 +9,6 @@
 
 namespace {
 
-// A new zero-filled moveable block of `T` filled by `fill`, handed over
-// unlocked; 0 when there is no memory.
-template <typename T, typename Fill>
-HGLOBAL NewDesignBlock(Fill fill)
-{
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(T));
-  if (!block)
-    return nullptr;
-  if (auto* record = static_cast<T*>(GlobalLock(block))) {
-    fill(*record);
-    GlobalUnlock(block);
-  }
-  return block;
-}
-
 // Copies `text` into a zero-filled fixed field, cut to its size; a text as
 // long as the field or longer fills it without a terminating zero.
 template <std::size_t N>

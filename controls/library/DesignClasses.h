@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "ControlState.h"
 #include "FlagText.h"
 
 // A check box of a style dialog: checked sets `bit`; an inverted one sets it
@@ -74,3 +75,16 @@ constexpr int kPushButtonRadio = 107;
 constexpr int kIconBarButtonRadio = 108;
 // The drop cursor of every class.
 constexpr WORD kDropCursor = 100;
+
+// A new zero-filled moveable block of `T` filled by `fill`, handed over
+// unlocked, as the dialog editor's blocks are; 0 when there is no memory.
+template <typename T, typename Fill>
+HGLOBAL NewDesignBlock(Fill fill)
+{
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(T));
+  if (!block)
+    return nullptr;
+  if (LockedState<T> record{block})
+    fill(*record);
+  return block;
+}

@@ -17,26 +17,6 @@ constexpr int kIdNameBytes = 81;
 // The text kept in the button's combo box while its list is refilled.
 constexpr int kKeptIdNameBytes = 40;
 
-// A global block locked for the lifetime of this object.
-template <typename T>
-class Locked {
- public:
-  explicit Locked(HGLOBAL block) : block_(block), data_(static_cast<T*>(GlobalLock(block))) {}
-  ~Locked()
-  {
-    if (data_)
-      GlobalUnlock(block_);
-  }
-  Locked(const Locked&) = delete;
-  Locked& operator=(const Locked&) = delete;
-  T* operator->() const { return data_; }
-  explicit operator bool() const { return data_ != nullptr; }
-
- private:
-  HGLOBAL block_;
-  T* data_;
-};
-
 bool IsChecked(HWND dialog, int id)
 {
   return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
@@ -98,10 +78,10 @@ DWORD ReadStyle(HWND dialog, const StyleDialogControls& controls, DWORD style)
 BOOL OnInitDialog(HWND dialog, const DesignClass& design, HGLOBAL blockHandle)
 {
   SetProp(dialog, kBlockProperty, blockHandle);
-  Locked<StyleDialogBlock> block(blockHandle);
+  LockedState<StyleDialogBlock> block(blockHandle);
   if (!block)
     return TRUE;
-  Locked<ControlStyle> record(block->style);
+  LockedState<ControlStyle> record(block->style);
   if (!record)
     return TRUE;
   if (GetDlgItem(dialog, kCaptionField))
@@ -121,10 +101,10 @@ BOOL OnInitDialog(HWND dialog, const DesignClass& design, HGLOBAL blockHandle)
 // Writes the caption, the id and the style back into the editor's record.
 void OnOk(HWND dialog, const DesignClass& design)
 {
-  Locked<StyleDialogBlock> block(static_cast<HGLOBAL>(GetProp(dialog, kBlockProperty)));
+  LockedState<StyleDialogBlock> block(static_cast<HGLOBAL>(GetProp(dialog, kBlockProperty)));
   if (!block)
     return;
-  Locked<ControlStyle> record(block->style);
+  LockedState<ControlStyle> record(block->style);
   if (!record)
     return;
   if (GetDlgItem(dialog, kCaptionField))
@@ -173,18 +153,14 @@ INT_PTR StyleDialogProc(DesignIndex index, HWND dialog, UINT message, WPARAM wPa
 WORD RunStyleDialog(DesignIndex index, DLGPROC procedure, HWND parent, HGLOBAL style,
                     StringToIdFn stringToId, IdToStringFn idToString)
 {
-  HGLOBAL blockHandle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(StyleDialogBlock));
+  HWND focus = GetFocus();
+  HGLOBAL blockHandle = NewDesignBlock<StyleDialogBlock>([&](StyleDialogBlock& block) {
+    block.style = style;
+    block.stringToId = stringToId;
+    block.idToString = idToString;
+  });
   if (!blockHandle)
     return 0;
-  HWND focus = GetFocus();
-  {
-    Locked<StyleDialogBlock> block(blockHandle);
-    if (block) {
-      block->style = style;
-      block->stringToId = stringToId;
-      block->idToString = idToString;
-    }
-  }
   const INT_PTR result = RunKitDialog(MAKEINTRESOURCE(kDesignClasses[index].dialog), parent,
                                       procedure, reinterpret_cast<LPARAM>(blockHandle));
   if (focus)

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ControlState.h"
+#include "Painting.h"
 #include "PercentBar.h"
 #include "PercentBarLogic.h"
 #include "Zeltcc.h"
@@ -26,11 +27,6 @@ constexpr StatePlace kPercentBarStatePlace = StatePlace::Property("Percent");
 // The maximum of a new bar.
 constexpr uint32_t kInitialMaximum = 100;
 
-constexpr COLORREF kLightGrey = RGB(192, 192, 192);
-constexpr COLORREF kDarkGrey = RGB(128, 128, 128);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-
 // The scale: a line and a label every 10 %, a short line between them.
 constexpr int kLabelStep = 10;
 constexpr int kShortLineLength = 5;
@@ -47,15 +43,6 @@ BarBox BarOfWindow(HWND bar)
   RECT client;
   GetClientRect(bar, &client);
   return BarOf({client.left, client.top, client.right, client.bottom});
-}
-
-void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour)
-{
-  if (left >= right || top >= bottom)
-    return;
-  const RECT r = {left, top, right, bottom};
-  SetBkColor(dc, colour);
-  ExtTextOut(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
 }
 
 void Line(HDC dc, int x1, int y1, int x2, int y2)
@@ -103,10 +90,10 @@ void DrawLabels(HDC dc, const BarBox& bar)
 // Dark grey along the left and top edges, white along the bottom and right.
 void DrawSunkenEdge(HDC dc, const RECT& client)
 {
-  Fill(dc, client.left, client.top, client.right, client.top + 1, kDarkGrey);
-  Fill(dc, client.left, client.top, client.left + 1, client.bottom, kDarkGrey);
-  Fill(dc, client.left, client.bottom - 1, client.right, client.bottom, kWhite);
-  Fill(dc, client.right - 1, client.top, client.right, client.bottom, kWhite);
+  FillSolid(dc, client.left, client.top, client.right, client.top + 1, kDarkGrey);
+  FillSolid(dc, client.left, client.top, client.left + 1, client.bottom, kDarkGrey);
+  FillSolid(dc, client.left, client.bottom - 1, client.right, client.bottom, kWhite);
+  FillSolid(dc, client.right - 1, client.top, client.right, client.bottom, kWhite);
 }
 
 LRESULT PercentBar_OnCreate(HWND bar)
@@ -134,12 +121,13 @@ void PercentBar_OnPaint(HWND bar)
     filled = FilledWidth(state->Value, state->Maximum, width);
     state->FilledWidth = static_cast<uint16_t>(filled);
   }
-  Fill(dc, client.left, client.top, client.right, box.top, kLightGrey);
-  Fill(dc, client.left, box.bottom, client.right, client.bottom, kLightGrey);
-  Fill(dc, client.left, box.top, box.left, box.bottom, kLightGrey);
-  Fill(dc, box.left + width, box.top, client.right, box.bottom, kLightGrey);
-  Fill(dc, box.left, box.top, box.left + filled, box.bottom, GetSysColor(COLOR_HIGHLIGHT));
-  Fill(dc, box.left + filled, box.top, box.left + width, box.bottom, GetSysColor(COLOR_WINDOW));
+  FillSolid(dc, client.left, client.top, client.right, box.top, kLightGrey);
+  FillSolid(dc, client.left, box.bottom, client.right, client.bottom, kLightGrey);
+  FillSolid(dc, client.left, box.top, box.left, box.bottom, kLightGrey);
+  FillSolid(dc, box.left + width, box.top, client.right, box.bottom, kLightGrey);
+  FillSolid(dc, box.left, box.top, box.left + filled, box.bottom, GetSysColor(COLOR_HIGHLIGHT));
+  FillSolid(dc, box.left + filled, box.top, box.left + width, box.bottom,
+            GetSysColor(COLOR_WINDOW));
   DrawLines(dc, box);
   DrawLabels(dc, box);
   DrawSunkenEdge(dc, client);
@@ -153,11 +141,11 @@ void ShowFilledWidth(HWND bar, int oldFilled, int newFilled)
   const BarBox box = BarOfWindow(bar);
   HDC dc = GetDC(bar);
   if (newFilled > oldFilled)
-    Fill(dc, box.left + oldFilled, box.top, box.left + newFilled, box.bottom,
-         GetSysColor(COLOR_HIGHLIGHT));
+    FillSolid(dc, box.left + oldFilled, box.top, box.left + newFilled, box.bottom,
+              GetSysColor(COLOR_HIGHLIGHT));
   else
-    Fill(dc, box.left + newFilled, box.top, box.left + oldFilled, box.bottom,
-         GetSysColor(COLOR_WINDOW));
+    FillSolid(dc, box.left + newFilled, box.top, box.left + oldFilled, box.bottom,
+              GetSysColor(COLOR_WINDOW));
   DrawLines(dc, box);
   ReleaseDC(bar, dc);
 }

@@ -48,25 +48,10 @@ void NoPress(HWND) {}
 
 const PartFieldKind kTimeKind = {Rules, Text, Line, StepTime, Width, NoColumn, NoButton, NoPress};
 
-FieldStyle StyleOf(DWORD style)
-{
-  FieldStyle field{};
-  if (style & TES_COUNTERDISPLAY)
-    field.kind = DisplayKind::Counter;
-  else if (style & TES_LEDDISPLAY)
-    field.kind = DisplayKind::Led;
-  else
-    field.kind = DisplayKind::Normal;
-  field.alignment = Alignment::Left;
-  field.border = (style & TES_BORDER) != 0;
-  field.keepSelection = (style & TES_NOHIDESEL) != 0;
-  field.readOnly = (style & TES_READONLY) != 0;
-  return field;
-}
-
 LRESULT TimeEdit_OnCreate(HWND edit, const CREATESTRUCT* create)
 {
-  const FieldStyle style = StyleOf(create->style);
+  const FieldStyle style = PartFieldStyle(
+      create->style, {TES_COUNTERDISPLAY, TES_LEDDISPLAY, TES_BORDER, TES_NOHIDESEL, TES_READONLY});
   SYSTEMTIME now{};
   GetLocalTime(&now);
   CreateState<PartFieldState>(edit, kEditFieldPlace, [&](PartFieldState& state) {
