@@ -59,8 +59,9 @@ void MakeControlWindow(EditorState& state, PlacedControl& control)
                      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control.id)),
                      GetModuleHandle(nullptr), nullptr);
   if (!window) {
-    // A class the library offers but this system does not have: a labelled
-    // box in its place.
+    // A control its class cannot make (it refused its creation, or the
+    // class is not registered): a labelled box in its place keeps it in the
+    // design.
     window = CreateWindowEx(0, kPlaceholderClass, toolClass.className.c_str(),
                             WS_CHILD | WS_VISIBLE | WS_BORDER, place.left, place.top,
                             place.right - place.left, place.bottom - place.top, state.surface,
