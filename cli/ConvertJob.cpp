@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "ByteIO.h"
@@ -9,6 +10,7 @@
 #include "FileKind.h"
 #include "MmTypes.h"
 #include "MonoMix.h"
+#include "OutputFile.h"
 #include "Progress.h"
 #include "Quantizer.h"
 #include "Resampler.h"
@@ -21,7 +23,7 @@
 namespace {
 
 // Frames read from the input at a time.
-constexpr uint64_t kPieceFrames = 32768;
+constexpr uint64_t kPieceFrames = 4096;
 // The rate for inputs whose own rate the editor does not take.
 constexpr uint32_t kFallbackRate = 22050;
 
@@ -42,9 +44,11 @@ uint32_t OutputRate(uint32_t inputRate, const SoundOptions& options, FileKind ki
   return above;
 }
 
-// Reads the whole input, mixed down to mono and resampled to `rate`, into
-// `mono`. An empty text, or what went wrong.
-std::string ReadResampled(SoundSource& source, uint32_t rate, std::vector<float>& mono,
+// Reads the whole input, mixed down to mono and resampled to `rate`, and
+// hands the output to `take` piece by piece. An empty text, or what went
+// wrong.
+std::string ReadResampled(SoundSource& source, uint32_t rate,
+                          const std::function<void(const std::vector<float>&)>& take,
                           Progress& progress)
 {
   Resampler resampler(source.Rate(), rate);
@@ -53,6 +57,7 @@ std::string ReadResampled(SoundSource& source, uint32_t rate, std::vector<float>
   const auto channels = static_cast<size_t>(source.Channels());
   std::vector<float> frames(kPieceFrames * channels);
   std::vector<float> mixed(kPieceFrames);
+  std::vector<float> piece;
   uint64_t done = 0;
   for (;;) {
     const int64_t read = source.Read(frames.data(), kPieceFrames);
@@ -61,14 +66,18 @@ std::string ReadResampled(SoundSource& source, uint32_t rate, std::vector<float>
     if (read == 0)
       break;
     MixDown(frames.data(), static_cast<size_t>(read), source.Channels(), mixed.data());
-    if (!resampler.Process(mixed.data(), static_cast<size_t>(read), mono))
+    piece.clear();
+    if (!resampler.Process(mixed.data(), static_cast<size_t>(read), piece))
       return resampler.Error();
-    if (mono.size() > UINT32_MAX - kMinSampleBlock)
-      return "the sound is too long for the editor's files";
+    take(piece);
     done += static_cast<uint64_t>(read);
     progress.Update(done, source.Frames());
   }
-  return resampler.Finish(mono) ? std::string() : resampler.Error();
+  piece.clear();
+  if (!resampler.Finish(piece))
+    return resampler.Error();
+  take(piece);
+  return {};
 }
 
 // The gain that brings the peak of `mono` to the safe peak, or 1 for silence.
@@ -79,7 +88,7 @@ float NormalizingGain(const std::vector<float>& mono, Dither dither)
   return peak > 0 ? Quantizer::SafePeak(dither) / peak : 1.0f;
 }
 
-// Writes the samples as an 8-bit mono file of the editor's, through its own
+// Writes the samples as an 8-bit mono file of the editor's, made by its own
 // writers, into a new file that replaces `out` only once it is complete.
 bool WriteOurFile(const std::string& out, FileKind kind, uint32_t rate,
                   std::vector<uint8_t>& samples, std::ostream& err)
@@ -94,21 +103,25 @@ bool WriteOurFile(const std::string& out, FileKind kind, uint32_t rate,
   WAVEHDR header{};
   header.lpData = reinterpret_cast<char*>(samples.data());
   header.dwBufferLength = static_cast<uint32_t>(samples.size());
-  FileWriter file;
-  if (!file.Open(out)) {
+  OutputFile file(out);
+  if (!file.Writable()) {
     err << FileErrorMessage(FileError::UnableToOpenForSaving) << '\n';
     return false;
   }
-  const FileError error =
-      kind == FileKind::Voc ? WriteVoc(file, format, header) : WriteWave(file, format, header);
-  if (error != FileError::None) {
-    err << FileErrorMessage(error) << '\n';
+  std::FILE* temp = file.OpenTemp();
+  if (temp == nullptr) {
+    err << FileErrorMessage(FileError::UnableToOpenForSaving) << '\n';
     return false;
   }
-  if (!file.Commit()) {
-    err << FileErrorMessage(kind == FileKind::Voc ? FileError::VocSaveError
-                                                  : FileError::CannotSave)
-        << '\n';
+  OutputFileWriter writer(temp);
+  FileError error =
+      kind == FileKind::Voc ? WriteVoc(writer, format, header) : WriteWave(writer, format, header);
+  if (error == FileError::None && !writer.Close())
+    error = kind == FileKind::Voc ? FileError::VocSaveError : FileError::CannotSave;
+  if (error == FileError::None && !file.Commit())
+    error = kind == FileKind::Voc ? FileError::VocSaveError : FileError::CannotSave;
+  if (error != FileError::None) {
+    err << FileErrorMessage(error) << '\n';
     return false;
   }
   return true;
@@ -136,24 +149,54 @@ int RunConvert(const std::string& in, const std::string& out, const SoundOptions
     return kFailed;
   }
   const uint32_t rate = OutputRate(source.Rate(), options, kind);
-  std::vector<float> mono;
+  // The samples are rounded as they come, at the gain asked for; to
+  // normalize, the peak must be known first, so the whole sound is kept
+  // until it is.
+  Quantizer quantizer(options.dither, static_cast<float>(std::pow(10.0, options.gainDb / 20)));
+  std::vector<uint8_t> samples;
+  std::vector<float> whole;
+  const double expected = static_cast<double>(source.Frames()) * rate / source.Rate();
+  if (expected + kPieceFrames < UINT32_MAX) {
+    const auto room = static_cast<size_t>(expected) + kPieceFrames;
+    if (options.normalize)
+      whole.reserve(room);
+    else
+      samples.reserve(room);
+  }
+  bool tooLong = false;
+  auto take = [&](const std::vector<float>& piece) {
+    const size_t before = options.normalize ? whole.size() : samples.size();
+    if (piece.size() > UINT32_MAX - kMinSampleBlock - before) {
+      tooLong = true;
+      return;
+    }
+    if (options.normalize) {
+      whole.insert(whole.end(), piece.begin(), piece.end());
+    } else {
+      samples.resize(before + piece.size());
+      quantizer.Quantize(piece.data(), piece.size(), samples.data() + before);
+    }
+  };
+  std::string readError;
   {
     Progress progress(err, terminal, source.Rate());
-    const std::string readError = ReadResampled(source, rate, mono, progress);
-    if (!readError.empty()) {
-      err << "Unable to read " << in << " as sound: " << readError << '\n';
-      return kFailed;
-    }
+    readError = ReadResampled(source, rate, take, progress);
   }
-  if (mono.size() < kMinSampleBlock) {
+  if (readError.empty() && tooLong)
+    readError = "the sound is too long for the editor's files";
+  if (!readError.empty()) {
+    err << "Unable to read " << in << " as sound: " << readError << '\n';
+    return kFailed;
+  }
+  if (options.normalize) {
+    quantizer = Quantizer(options.dither, NormalizingGain(whole, options.dither));
+    samples.resize(whole.size());
+    quantizer.Quantize(whole.data(), whole.size(), samples.data());
+  }
+  if (samples.size() < kMinSampleBlock) {
     err << "Unable to read " << in << " as sound: it holds too few samples for the editor.\n";
     return kFailed;
   }
-  const float gain = options.normalize ? NormalizingGain(mono, options.dither)
-                                       : static_cast<float>(std::pow(10.0, options.gainDb / 20));
-  Quantizer quantizer(options.dither, gain);
-  std::vector<uint8_t> samples(mono.size());
-  quantizer.Quantize(mono.data(), mono.size(), samples.data());
   if (!WriteOurFile(out, kind, rate, samples, err))
     return kFailed;
   if (quantizer.Clipped() > 0)

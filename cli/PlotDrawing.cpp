@@ -1,15 +1,12 @@
 #include "PlotDrawing.h"
 
-#include <cairo-svg.h>
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "CairoLibrary.h"
 #include "EditOperations.h"
 #include "OutputFile.h"
 #include "PlotLayout.h"
@@ -36,19 +33,26 @@ constexpr Colour kBlockWave{0.70, 0.25, 0.0};
 constexpr Colour kBar{0, 128 / 255.0, 0};
 constexpr Colour kLevel{128 / 255.0, 0, 0};
 
+// The library, loaded by RunPlot before anything is drawn.
+const CairoLibrary& Cairo()
+{
+  std::string error;
+  return *LoadCairo(error);
+}
+
 constexpr double kFontSize = 12;
 constexpr double kTitleSize = 14;
 
 void SetColour(cairo_t* cr, const Colour& colour)
 {
-  cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+  Cairo().set_source_rgb(cr, colour.r, colour.g, colour.b);
 }
 
 void FillRect(cairo_t* cr, double x, double y, double w, double h, const Colour& colour)
 {
   SetColour(cr, colour);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_fill(cr);
+  Cairo().rectangle(cr, x, y, w, h);
+  Cairo().fill(cr);
 }
 
 // Text with its anchor: `align` 0 puts its left end at x, 0.5 its middle,
@@ -56,9 +60,9 @@ void FillRect(cairo_t* cr, double x, double y, double w, double h, const Colour&
 void Text(cairo_t* cr, const std::string& text, double x, double y, double align)
 {
   cairo_text_extents_t extents;
-  cairo_text_extents(cr, text.c_str(), &extents);
-  cairo_move_to(cr, x - extents.x_advance * align, y);
-  cairo_show_text(cr, text.c_str());
+  Cairo().text_extents(cr, text.c_str(), &extents);
+  Cairo().move_to(cr, x - extents.x_advance * align, y);
+  Cairo().show_text(cr, text.c_str());
 }
 
 std::string Format(const char* format, double value)
@@ -78,24 +82,24 @@ std::string BaseName(const std::string& path)
 void Frame(cairo_t* cr, const PlotArea& area)
 {
   SetColour(cr, kInk);
-  cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, area.left - 0.5, area.top - 0.5, area.width + 1, area.height + 1);
-  cairo_stroke(cr);
+  Cairo().set_line_width(cr, 1);
+  Cairo().rectangle(cr, area.left - 0.5, area.top - 0.5, area.width + 1, area.height + 1);
+  Cairo().stroke(cr);
 }
 
 void GridLine(cairo_t* cr, double x0, double y0, double x1, double y1)
 {
   SetColour(cr, kGrid);
-  cairo_set_line_width(cr, 1);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_stroke(cr);
+  Cairo().set_line_width(cr, 1);
+  Cairo().move_to(cr, x0, y0);
+  Cairo().line_to(cr, x1, y1);
+  Cairo().stroke(cr);
 }
 
 // The value axis: sample values 0 .. 255 with silence (128) marked.
 void ValueAxis(cairo_t* cr, const PlotArea& area)
 {
-  cairo_set_font_size(cr, kFontSize);
+  Cairo().set_font_size(cr, kFontSize);
   for (int value : {0, 64, 128, 192, 255}) {
     const double y = std::round(ValueY(value, area)) + 0.5;
     GridLine(cr, area.left, y, area.left + area.width, y);
@@ -115,7 +119,7 @@ void TimeAxis(cairo_t* cr, const PlotArea& area, uint32_t count, uint32_t rate)
   const double step = RoundStep(seconds, most);
   const char* format = step >= 1 ? "%.0f s" : step >= 0.1 ? "%.1f s" : step >= 0.01 ? "%.2f s"
                                                                                      : "%.3f s";
-  cairo_set_font_size(cr, kFontSize);
+  Cairo().set_font_size(cr, kFontSize);
   for (double t = 0; t <= seconds + step * 1e-9; t += step) {
     const double position = std::min<double>(std::round(t * rate), count);
     const double x = std::round(SampleX(position, count, area)) + 0.5;
@@ -130,7 +134,7 @@ void TimeAxis(cairo_t* cr, const PlotArea& area, uint32_t count, uint32_t rate)
 void Title(cairo_t* cr, const std::string& text)
 {
   SetColour(cr, kInk);
-  cairo_set_font_size(cr, kTitleSize);
+  Cairo().set_font_size(cr, kTitleSize);
   Text(cr, text, DataArea(0, 0).left, 22, 0);
 }
 
@@ -143,24 +147,24 @@ void WaveLine(cairo_t* cr, const PlotArea& area, const uint8_t* samples, uint32_
   SetColour(cr, colour);
   const int columns = static_cast<int>(area.width);
   if (count > static_cast<uint32_t>(columns)) {
-    cairo_set_line_width(cr, 1);
+    Cairo().set_line_width(cr, 1);
     const std::vector<ColumnRange> ranges = ColumnRanges(samples, count, columns);
     for (int c = 0; c < columns; ++c) {
       const uint64_t first = uint64_t{count} * c / columns;
       if (first < from || first >= to)
         continue;
       const double x = area.left + c + 0.5;
-      cairo_move_to(cr, x, std::floor(ValueY(ranges[c].high, area)));
-      cairo_line_to(cr, x, std::ceil(ValueY(ranges[c].low, area)) + 1);
+      Cairo().move_to(cr, x, std::floor(ValueY(ranges[c].high, area)));
+      Cairo().line_to(cr, x, std::ceil(ValueY(ranges[c].low, area)) + 1);
     }
-    cairo_stroke(cr);
+    Cairo().stroke(cr);
     return;
   }
-  cairo_set_line_width(cr, 1.5);
+  Cairo().set_line_width(cr, 1.5);
   const uint32_t end = std::min(count, to + 1);
   for (uint32_t i = from; i < end; ++i)
-    cairo_line_to(cr, SampleX(i + 0.5, count, area), ValueY(samples[i], area));
-  cairo_stroke(cr);
+    Cairo().line_to(cr, SampleX(i + 0.5, count, area), ValueY(samples[i], area));
+  Cairo().stroke(cr);
 }
 
 void DrawWave(cairo_t* cr, TWaveDocument& doc, const std::string& in, const PlotArea& area)
@@ -178,12 +182,12 @@ void DrawWave(cairo_t* cr, TWaveDocument& doc, const std::string& in, const Plot
     const double right = SampleX(block.Right, count, area);
     FillRect(cr, left, area.top, std::max(1.0, right - left), area.height, kBlock);
     SetColour(cr, kBlockEdge);
-    cairo_set_line_width(cr, 1);
+    Cairo().set_line_width(cr, 1);
     for (double x : {left, right}) {
-      cairo_move_to(cr, std::round(x) + 0.5, area.top);
-      cairo_line_to(cr, std::round(x) + 0.5, area.top + area.height);
+      Cairo().move_to(cr, std::round(x) + 0.5, area.top);
+      Cairo().line_to(cr, std::round(x) + 0.5, area.top + area.height);
     }
-    cairo_stroke(cr);
+    Cairo().stroke(cr);
   }
   Title(cr, title);
   ValueAxis(cr, area);
@@ -218,7 +222,7 @@ bool DrawSpectrum(cairo_t* cr, TWaveDocument& doc, const std::string& in, uint32
   const double slot = area.width / (kBarCount + 1);
   const double scale = area.height / kDisplayHeight;
   // Heights in the controller's pixels, 0 .. 96.
-  cairo_set_font_size(cr, kFontSize);
+  Cairo().set_font_size(cr, kFontSize);
   for (int pixels = 0; pixels <= kDisplayHeight; pixels += 24) {
     const double y = std::round(area.top + area.height - pixels * scale) + 0.5;
     GridLine(cr, area.left, y, area.left + area.width, y);
@@ -253,7 +257,7 @@ bool Draw(cairo_t* cr, TWaveDocument& doc, const std::string& in, const SoundOpt
   const PlotArea area = DataArea(options.width, options.height);
   FillRect(cr, 0, 0, options.width, options.height, kPaper);
   FillRect(cr, area.left, area.top, area.width, area.height, kField);
-  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  Cairo().select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   if (options.spectrum) {
     if (!DrawSpectrum(cr, doc, in, options.position, area, err))
       return false;
@@ -304,30 +308,35 @@ int RunPlot(TWaveDocument& doc, const std::string& in, const std::string& out,
     err << CannotWriteMessage(out) << '\n';
     return kFailed;
   }
+  std::string error;
+  if (LoadCairo(error) == nullptr) {
+    err << "Unable to draw: " << error << '\n';
+    return kFailed;
+  }
   const bool png = PictureKindOf(out) == PictureKind::Png;
   cairo_surface_t* surface =
-      png ? cairo_image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height)
-          : cairo_svg_surface_create(output.TempPath().c_str(), options.width, options.height);
-  cairo_t* cr = cairo_create(surface);
+      png ? Cairo().image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height)
+          : Cairo().svg_surface_create(output.TempPath().c_str(), options.width, options.height);
+  cairo_t* cr = Cairo().create(surface);
   const bool drawn = Draw(cr, doc, in, options, err);
-  cairo_destroy(cr);
+  Cairo().destroy(cr);
   // A PNG is written from the finished picture; an SVG file is complete
   // once its surface is finished.
-  cairo_status_t status = cairo_surface_status(surface);
+  cairo_status_t status = Cairo().surface_status(surface);
   if (drawn && png && status == CAIRO_STATUS_SUCCESS)
-    status = cairo_surface_write_to_png(surface, output.TempPath().c_str());
-  cairo_surface_finish(surface);
+    status = Cairo().surface_write_to_png(surface, output.TempPath().c_str());
+  Cairo().surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS)
-    status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
+    status = Cairo().surface_status(surface);
+  Cairo().surface_destroy(surface);
   // The fonts cairo and fontconfig found stay cached until the program
   // ends; give them back so that a run leaves nothing allocated.
-  cairo_debug_reset_static_data();
-  FcFini();
+  Cairo().debug_reset_static_data();
+  Cairo().FcFini();
   if (!drawn)
     return kFailed;
   if (status != CAIRO_STATUS_SUCCESS) {
-    err << CannotWriteMessage(out) << ' ' << cairo_status_to_string(status) << '\n';
+    err << CannotWriteMessage(out) << ' ' << Cairo().status_to_string(status) << '\n';
     return kFailed;
   }
   if (!output.Commit()) {

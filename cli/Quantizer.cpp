@@ -5,7 +5,7 @@
 namespace {
 
 constexpr float kSteps = 128;  // 8-bit steps from silence to full scale
-constexpr float kLimit = 1000;
+constexpr float kLimit = 1024;
 
 }  // namespace
 
@@ -36,7 +36,8 @@ void Quantizer::Quantize(const float* in, size_t count, uint8_t* out)
     float value = std::isnan(in[i]) ? 0.0f : std::fmax(-kLimit, std::fmin(kLimit, in[i] * scale));
     if (dither_ == Dither::Tpdf)
       value += Uniform() - Uniform();
-    const long rounded = std::lround(value) + 128;
+    // value + kLimit + 0.5 is positive, so cutting off its fraction rounds.
+    const int rounded = static_cast<int>(value + (kLimit + 0.5f)) - static_cast<int>(kLimit) + 128;
     if (rounded < 0 || rounded > 255) {
       ++clipped_;
       out[i] = rounded < 0 ? 0 : 255;

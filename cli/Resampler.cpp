@@ -6,7 +6,7 @@
 namespace {
 
 // Output is made in pieces of this many samples.
-constexpr size_t kOutputPiece = 65536;
+constexpr size_t kOutputPiece = 8192;
 
 }  // namespace
 
@@ -36,20 +36,20 @@ bool Resampler::Run(const float* in, size_t count, std::vector<float>& out)
   // With no input (the end), soxr gives what it holds back until it gives
   // nothing; otherwise it takes all the input while there is room for
   // the output.
+  const size_t room = std::max(kOutputPiece, static_cast<size_t>(std::ceil(count * ratio_)) + 64);
+  if (piece_.size() < room)
+    piece_.resize(room);
   size_t used = 0;
   do {
-    const size_t room = std::max(kOutputPiece, static_cast<size_t>(std::ceil(count * ratio_)) + 64);
-    const size_t before = out.size();
-    out.resize(before + room);
     size_t taken = 0;
     size_t made = 0;
     const soxr_error_t error = soxr_process(soxr_, in == nullptr ? nullptr : in + used,
-                                            count - used, &taken, out.data() + before, room, &made);
-    out.resize(before + made);
+                                            count - used, &taken, piece_.data(), room, &made);
     if (error != nullptr) {
       error_ = std::string("cannot resample: ") + error;
       return false;
     }
+    out.insert(out.end(), piece_.data(), piece_.data() + made);
     used += taken;
     if (in == nullptr && made == 0)
       return true;

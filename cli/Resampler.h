@@ -30,5 +30,6 @@ class Resampler {
 
   soxr_t soxr_ = nullptr;  // null when the rates are equal
   double ratio_;
+  std::vector<float> piece_;  // where soxr puts its output before it is appended
   std::string error_;
 };
