@@ -8,9 +8,11 @@
 #   sox IN -c 1 -r HZ -b 8 OUT dither        (sox's own rate and TPDF dither)
 #   vnwave convert IN OUT --rate HZ           (libsoxr very high quality, TPDF)
 # Measures the sine's signal-to-noise ratio and the sweep's aliasing above
-# the new Nyquist frequency (tests/bench/convert_quality.py) and the wall
-# time of each conversion, the best of five runs. Prints the machine's load
-# and a table in the form of docs/performance.md.
+# the new Nyquist frequency (tests/bench/convert_quality.py) and, for each
+# conversion, the best of five runs of its wall time and of its processor
+# time (user + system: on a machine shared with other work the wall time
+# mostly measures the others). Prints the machine's load and a table in the
+# form of docs/performance.md.
 #   tests/bench/convert-vs-sox.sh [vnwave]
 set -eu
 vnwave=${1:-build/bench/bin/vnwave}
@@ -20,17 +22,30 @@ dir=$(mktemp -d "${TMPDIR:-/tmp}/vornel-convert-bench.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 seconds=60
 
-# best COMMAND...: the fastest wall time of five runs, in ms.
+# run COMMAND...: its wall time and processor time (user + system of the
+# command alone, as the kernel counts it), in ms, as "WALL CPU".
+run() {
+  python3 -c '
+import os, subprocess, sys, time
+start = time.perf_counter()
+child = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+_, _, usage = os.wait4(child.pid, 0)
+wall = time.perf_counter() - start
+print(round(wall * 1000), round((usage.ru_utime + usage.ru_stime) * 1000))
+' "$@"
+}
+
+# best COMMAND...: the fastest wall time and the least processor time of
+# five runs, in ms, as "WALL CPU".
 best() {
-  b=
-  for run in 1 2 3 4 5; do
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    ms=$(( (end - start) / 1000000 ))
-    if [ -z "$b" ] || [ "$ms" -lt "$b" ]; then b=$ms; fi
+  bw= bc=
+  for n in 1 2 3 4 5; do
+    times=$(run "$@")
+    w=${times% *} c=${times#* }
+    if [ -z "$bw" ] || [ "$w" -lt "$bw" ]; then bw=$w; fi
+    if [ -z "$bc" ] || [ "$c" -lt "$bc" ]; then bc=$c; fi
   done
-  echo "$b"
+  echo "$bw $bc"
 }
 
 # met OURS THEIRS MARGIN: "yes" when OURS >= THEIRS - MARGIN.
@@ -53,8 +68,10 @@ for rate in 11025 22050; do
     in=$dir/$input.wav
     theirs=$dir/$input-sox-$rate.wav
     ours=$dir/$input-vnwave-$rate.wav
-    sox_ms=$(best sox "$in" -c 1 -r $rate -b 8 "$theirs" dither)
-    our_ms=$(best "$vnwave" convert "$in" "$ours" --rate $rate)
+    set -- $(best sox "$in" -c 1 -r $rate -b 8 "$theirs" dither)
+    sox_ms=$1 sox_cpu=$2
+    set -- $(best "$vnwave" convert "$in" "$ours" --rate $rate)
+    our_ms=$1 our_cpu=$2
     case $input in
       sine)
         a=$($quality snr "$theirs" 1000)
@@ -71,8 +88,10 @@ for rate in 11025 22050; do
              "$b dB ($bfloor) | no worse | $(met "$a" "$b" 0.5) |"
         ;;
     esac
-    echo "| $input | $rate | time | $sox_ms ms | $our_ms ms | no slower |" \
+    echo "| $input | $rate | wall time | $sox_ms ms | $our_ms ms | no slower |" \
          "$(met "$sox_ms" "$our_ms" 0) |"
+    echo "| $input | $rate | processor time | $sox_cpu ms | $our_cpu ms | no more |" \
+         "$(met "$sox_cpu" "$our_cpu" 0) |"
   done
 done
 echo
