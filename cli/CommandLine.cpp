@@ -7,6 +7,7 @@
 
 #include "EditLimits.h"
 #include "EditOperations.h"
+#include "SoundCommandLine.h"
 
 namespace {
 
@@ -228,7 +229,8 @@ std::string Usage()
   std::string usage =
       "usage: vnwave info FILE\n"
       "       vnwave edit IN OUT [STEP...]\n"
-      "       vnwave spectrum FILE POSITION [TICKS]\n"
+      "       vnwave spectrum FILE POSITION [TICKS]\n" +
+      SoundCommandsUsage() +
       "\n"
       "info prints the format, channels, rate, bits, bytes and samples of FILE.\n"
       "spectrum prints what the media controller's analyser shows while FILE plays\n"
@@ -254,7 +256,7 @@ std::string Usage()
     }
     usage += line + description + "\n";
   }
-  return usage;
+  return usage + SoundCommandsHelp();
 }
 
 const char* StepName(StepKind kind)
@@ -297,5 +299,7 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Command& comm
       error = ReadCount("TICKS", args[3], 1, command.ticks);
     return error;
   }
+  if (IsSoundCommand(args[0]))
+    return ParseSoundCommand(args, command);
   return "unknown command '" + args[0] + "'";
 }

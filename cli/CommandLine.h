@@ -3,6 +3,7 @@
 //   vnwave info FILE
 //   vnwave edit IN OUT [STEP...]
 //   vnwave spectrum FILE POSITION [TICKS]
+//   vnwave convert|export|plot ... (SoundCommandLine.h)
 //
 // Each step of `edit` names one of the editor's commands; its numbers mean
 // what the editor's dialog for that command means by them.
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "SoundOptions.h"
 
 enum class StepKind {
   Block,   // --block LEFT RIGHT
@@ -56,7 +59,7 @@ struct Step {
 };
 
 struct Command {
-  enum class Action { Info, Edit, Spectrum };
+  enum class Action { Info, Edit, Spectrum, Convert, Export, Plot };
 
   Action action = Action::Info;
   std::string in;  // info's or spectrum's FILE, or edit's IN
@@ -64,6 +67,7 @@ struct Command {
   std::vector<Step> steps;
   uint32_t position = 0;  // spectrum: the device's position at the first tick
   uint32_t ticks = 1;     // spectrum: how many display ticks, 1 or more
+  SoundOptions sound;     // convert, export and plot
 };
 
 // The step's name as the command line writes it.

@@ -1,4 +1,6 @@
 // vnwave: the editor's operations on WAV and VOC files from the command line.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,5 +9,6 @@
 
 int main(int argc, char* argv[])
 {
-  return RunTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  return RunTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                 isatty(STDERR_FILENO) != 0);
 }

@@ -3,34 +3,15 @@
 #include "CommandLine.h"
 #include "DocumentHost.h"
 #include "EditSteps.h"
-#include "FileKind.h"
 #include "SampleArray.h"
 #include "SampleClipboard.h"
+#include "SoundCommandLine.h"
+#include "SoundCommands.h"
 #include "SpectrumReport.h"
+#include "ToolFiles.h"
 #include "WaveDocument.h"
 
 namespace {
-
-// Shows the document's messages on standard error. The tool names every
-// file it writes, so it never asks for a name.
-class ConsoleHost : public DocumentHost {
- public:
-  explicit ConsoleHost(std::ostream& err) : err_(err) {}
-  void ShowMessage(const char* text) override { err_ << text << '\n'; }
-  bool AskSaveName(std::string&) override { return false; }
-
- private:
-  std::ostream& err_;
-};
-
-// A file's name must tell its kind before anything is read or written.
-bool HasKnownKind(const std::string& path, std::ostream& err)
-{
-  if (FileKindOf(path) != FileKind::Unknown)
-    return true;
-  err << "The name " << path << " does not end in .wav or .voc.\n";
-  return false;
-}
 
 void PrintInfo(TWaveDocument& doc, std::ostream& out)
 {
@@ -60,7 +41,8 @@ int RunEdit(TWaveDocument& doc, const Command& command, std::ostream& err)
 
 }  // namespace
 
-int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            bool errIsTerminal)
 {
   Command command;
   const std::string error = ParseCommandLine(args, command);
@@ -68,6 +50,8 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << error << "\n\n" << Usage();
     return kUsageError;
   }
+  if (IsSoundCommand(args[0]))
+    return RunSoundCommand(command, out, err, errIsTerminal);
   const bool edit = command.action == Command::Action::Edit;
   if (!HasKnownKind(command.in, err) || (edit && !HasKnownKind(command.out, err)))
     return kFailed;

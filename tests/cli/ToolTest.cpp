@@ -334,7 +334,7 @@ TEST_F(ToolTest, UsageErrorsPrintTheReasonAndTheUsage)
   };
   const std::vector<Row> rows = {
       {{}, "no command given"},
-      {{"convert", in, out}, "unknown command 'convert'"},
+      {{"transcode", in, out}, "unknown command 'transcode'"},
       {{"edit", in, out, "reverse", "louder"}, "unknown step 'louder'"},
       {{"edit", in, out, "ramp", "10"}, "ramp needs START END"},
       {{"edit", in, out, "volume", "two"}, "volume FACTOR: 'two' is not a number"},
