@@ -11,6 +11,7 @@
 #include "Button.h"
 #include "ButtonLogic.h"
 #include "GreyPicture.h"
+#include "Guard.h"
 #include "Library.h"
 #include "Notify.h"
 #include "Zeltcc.h"
@@ -351,8 +352,7 @@ void Button_OnStopRepeat(HWND button)
 
 }  // namespace
 
-extern "C" LRESULT CALLBACK ZELTBUTTONWINFN(HWND button, UINT message, WPARAM wParam,
-                                            LPARAM lParam)
+static LRESULT ButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
   const int x = GET_X_LPARAM(lParam);
   const int y = GET_Y_LPARAM(lParam);
@@ -391,4 +391,11 @@ extern "C" LRESULT CALLBACK ZELTBUTTONWINFN(HWND button, UINT message, WPARAM wP
       return 0;
     default: return DefWindowProc(button, message, wParam, lParam);
   }
+}
+
+// Runs the procedure through the library's guard: no exception reaches the
+// caller.
+extern "C" LRESULT CALLBACK ZELTBUTTONWINFN(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return GuardedWindowProc(ButtonProcedure, button, message, wParam, lParam);
 }

@@ -7,6 +7,7 @@
 #include "Calendar.h"
 #include "CalendarGrid.h"
 #include "CalendarMath.h"
+#include "Guard.h"
 #include "Painting.h"
 #include "Notify.h"
 #include "Zeltcc.h"
@@ -289,8 +290,7 @@ LRESULT Calendar_OnGetDate(HWND calendar, CalendarDate* date)
 
 }  // namespace
 
-extern "C" LRESULT CALLBACK ZELTCALENDARWINFN(HWND calendar, UINT message, WPARAM wParam,
-                                              LPARAM lParam)
+static LRESULT CalendarProcedure(HWND calendar, UINT message, WPARAM wParam, LPARAM lParam)
 {
   switch (message) {
     case WM_CREATE:
@@ -317,4 +317,12 @@ extern "C" LRESULT CALLBACK ZELTCALENDARWINFN(HWND calendar, UINT message, WPARA
     default:
       return DefWindowProc(calendar, message, wParam, lParam);
   }
+}
+
+// Runs the procedure through the library's guard: no exception reaches the
+// caller.
+extern "C" LRESULT CALLBACK ZELTCALENDARWINFN(HWND calendar, UINT message, WPARAM wParam,
+                                              LPARAM lParam)
+{
+  return GuardedWindowProc(CalendarProcedure, calendar, message, wParam, lParam);
 }

@@ -7,6 +7,7 @@
 #include "CalendarMath.h"
 #include "DateEdit.h"
 #include "DateText.h"
+#include "Guard.h"
 #include "KitDialog.h"
 #include "Library.h"
 #include "PartField.h"
@@ -180,7 +181,7 @@ LRESULT DateEdit_OnGetDate(HWND edit, uint16_t* words)
 
 }  // namespace
 
-extern "C" LRESULT CALLBACK ZELTDATEEDITWINFN(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT DateEditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
   switch (message) {
     case WM_CREATE:
@@ -203,4 +204,11 @@ extern "C" LRESULT CALLBACK ZELTDATEEDITWINFN(HWND edit, UINT message, WPARAM wP
     default:
       return PartFieldProc(edit, message, wParam, lParam, kDateKind);
   }
+}
+
+// Runs the procedure through the library's guard: no exception reaches the
+// caller.
+extern "C" LRESULT CALLBACK ZELTDATEEDITWINFN(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return GuardedWindowProc(DateEditProcedure, edit, message, wParam, lParam, {EN_ERRSPACE, 0});
 }

@@ -10,6 +10,7 @@
 #include "CalendarMath.h"
 #include "DateEdit.h"
 #include "DateText.h"
+#include "Guard.h"
 #include "NumEdit.h"
 #include "Zeltcc.h"
 
@@ -133,7 +134,7 @@ void SelectDate_OnDestroy(HWND dialog)
 
 }  // namespace
 
-extern "C" INT_PTR CALLBACK CALENDARPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+static INT_PTR SelectDateProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
   switch (message) {
     case WM_INITDIALOG:
@@ -148,4 +149,11 @@ extern "C" INT_PTR CALLBACK CALENDARPROC(HWND dialog, UINT message, WPARAM wPara
     default:
       return FALSE;
   }
+}
+
+// Runs the dialog procedure through the library's guard: no exception
+// reaches the dialog manager.
+extern "C" INT_PTR CALLBACK CALENDARPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return Guarded([&] { return SelectDateProcedure(dialog, message, wParam, lParam); });
 }

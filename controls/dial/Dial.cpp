@@ -10,6 +10,7 @@
 #include "Dial.h"
 #include "DialMath.h"
 #include "DialState.h"
+#include "Guard.h"
 #include "Library.h"
 #include "Picture.h"
 #include "Zeltcc.h"
@@ -254,7 +255,7 @@ void Dial_OnMouseLost(HWND dial)
 
 }  // namespace
 
-extern "C" LRESULT CALLBACK ZELTDIALWINFN(HWND dial, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT DialProcedure(HWND dial, UINT message, WPARAM wParam, LPARAM lParam)
 {
   const int x = GET_X_LPARAM(lParam);
   const int y = GET_Y_LPARAM(lParam);
@@ -291,4 +292,11 @@ extern "C" LRESULT CALLBACK ZELTDIALWINFN(HWND dial, UINT message, WPARAM wParam
     default:
       return DefWindowProc(dial, message, wParam, lParam);
   }
+}
+
+// Runs the procedure through the library's guard: no exception reaches the
+// caller.
+extern "C" LRESULT CALLBACK ZELTDIALWINFN(HWND dial, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return GuardedWindowProc(DialProcedure, dial, message, wParam, lParam);
 }

@@ -4,6 +4,7 @@
 
 #include "ControlState.h"
 #include "FontSelect.h"
+#include "Guard.h"
 #include "Zeltcc.h"
 
 namespace {
@@ -71,7 +72,7 @@ LRESULT ComboBox_OnGetPrevFocus(HWND box)
 
 }  // namespace
 
-extern "C" LRESULT CALLBACK ZELTCBFUNCTION(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT ComboBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
   switch (message) {
     case WM_NCCREATE:
@@ -85,4 +86,12 @@ extern "C" LRESULT CALLBACK ZELTCBFUNCTION(HWND box, UINT message, WPARAM wParam
     default:
       return PassOn(box, message, wParam, lParam);
   }
+}
+
+// Runs the procedure through the library's guard: no exception reaches the
+// caller.
+extern "C" LRESULT CALLBACK ZELTCBFUNCTION(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return GuardedWindowProc(ComboBoxProcedure, box, message, wParam, lParam,
+                           {static_cast<WORD>(CBN_ERRSPACE), CB_ERRSPACE});
 }

@@ -11,6 +11,7 @@
 #include "ControlState.h"
 #include "FontSelect.h"
 #include "FontSelectLogic.h"
+#include "Guard.h"
 #include "Library.h"
 #include "Zeltcc.h"
 
@@ -416,8 +417,7 @@ void FontSelect_OnSetCommandId(HWND selector, bool face, WPARAM id)
 
 }  // namespace
 
-extern "C" LRESULT CALLBACK ZELTFONTSELECTWINFN(HWND selector, UINT message, WPARAM wParam,
-                                                LPARAM lParam)
+static LRESULT FontSelectProcedure(HWND selector, UINT message, WPARAM wParam, LPARAM lParam)
 {
   switch (message) {
     case WM_CREATE:
@@ -458,4 +458,12 @@ extern "C" LRESULT CALLBACK ZELTFONTSELECTWINFN(HWND selector, UINT message, WPA
     default:
       return DefWindowProc(selector, message, wParam, lParam);
   }
+}
+
+// Runs the procedure through the library's guard: no exception reaches the
+// caller.
+extern "C" LRESULT CALLBACK ZELTFONTSELECTWINFN(HWND selector, UINT message, WPARAM wParam,
+                                                LPARAM lParam)
+{
+  return GuardedWindowProc(FontSelectProcedure, selector, message, wParam, lParam);
 }

@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ControlState.h"
+#include "Guard.h"
 #include "HierList.h"
 #include "HierTree.h"
+#include "Library.h"
 #include "Notify.h"
 #include "TabMove.h"
 #include "Zeltcc.h"
@@ -66,6 +69,13 @@ constexpr int kTextLeft = 24;
 
 constexpr int kInitialHorizontalExtent = 1000;
 constexpr COLORREF kFocusLines = RGB(192, 192, 192);
+
+// The tallest row LB_SETITEMHEIGHT takes, as for the platform's list box.
+constexpr WPARAM kMaxItemHeight = 255;
+
+// A message that ran out of memory: LBN_ERRSPACE to the parent, and
+// LB_ERRSPACE as its result.
+constexpr MemoryFailureAnswer kHierListMemoryFailure{static_cast<WORD>(LBN_ERRSPACE), LB_ERRSPACE};
 
 class LockedList : public LockedState<HierListState> {
  public:
@@ -123,6 +133,13 @@ int RowHeight(HWND list, const HierListState& state, const Item& item)
   return IsVariable(list) ? item.height : state.ItemHeight;
 }
 
+// Whole rows of the control's item height in `height` pixels; none while
+// there is no item height.
+uint32_t WholeRows(int height, uint16_t itemHeight)
+{
+  return itemHeight && height > 0 ? static_cast<uint32_t>(height) / itemHeight : 0;
+}
+
 // The height of "A" in the list's font.
 uint16_t TextHeight(HWND list, HFONT font)
 {
@@ -132,33 +149,23 @@ uint16_t TextHeight(HWND list, HFONT font)
   GetTextExtentPoint32(dc, "A", 1, &size);
   SelectObject(dc, old);
   ReleaseDC(list, dc);
-  return static_cast<uint16_t>(std::max<LONG>(size.cy, 1));
+  return static_cast<uint16_t>(std::clamp<LONG>(size.cy, 1, UINT16_MAX));
 }
 
-// Asks the parent for a row height: WM_MEASUREITEM with a HierMeasureItem.
-uint16_t Measure(HWND list, const HierListState& state, ItemRef ref, int depth, ULONG_PTR data)
+// Asks the parent for a row height: WM_MEASUREITEM with the record, sent
+// with nothing of the list held; the height the parent left in it.
+uint16_t Measure(HWND list, HierMeasureItem measure)
 {
-  HierMeasureItem measure{
-      ODT_LISTBOX,       IdOf(list),       ref.level, ref.index, static_cast<uint16_t>(depth),
-      state.ClientWidth, state.ItemHeight, data};
-  SendMessage(GetParent(list), WM_MEASUREITEM, IdOf(list), reinterpret_cast<LPARAM>(&measure));
+  SendMessage(GetParent(list), WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
   return measure.Height;
 }
 
-// Orders two data items of a sorted level by asking the parent with
-// WM_COMPAREITEM; without a parent their data compare as numbers.
-hier::ItemOrder DataOrder(HWND list)
+// Asks the parent to order two data items: WM_COMPAREITEM, sent with nothing
+// of the list held; negative, 0 or positive.
+int Compare(HWND list, COMPAREITEMSTRUCT compare)
 {
-  return [list](const Item& a, uint16_t aIndex, const Item& b, uint16_t bIndex) {
-    if (a.hasText && b.hasText)
-      return hier::CompareFolded(a.text, b.text);
-    HWND parent = GetParent(list);
-    if (!parent)
-      return a.data < b.data ? -1 : (a.data > b.data ? 1 : 0);
-    COMPAREITEMSTRUCT compare{ODT_LISTBOX, IdOf(list), list, aIndex, a.data, bIndex, b.data, 0};
-    return static_cast<int>(
-        SendMessage(parent, WM_COMPAREITEM, IdOf(list), reinterpret_cast<LPARAM>(&compare)));
-  };
+  return static_cast<int>(SendMessage(GetParent(list), WM_COMPAREITEM, compare.CtlID,
+                                      reinterpret_cast<LPARAM>(&compare)));
 }
 
 // Rows that fit the client height from the first row on.
@@ -230,7 +237,7 @@ void UpdateScrollRange(HWND list, HierListState& state)
   if (IsVariable(list)) {
     state.MaximumTop = visible > 0 ? visible - 1 : 0;
   } else {
-    const uint32_t rows = state.ClientHeight / state.ItemHeight;
+    const uint32_t rows = WholeRows(state.ClientHeight, state.ItemHeight);
     state.MaximumTop = visible > rows ? visible - rows : 0;
   }
   if (state.TopIndex > state.MaximumTop)
@@ -311,7 +318,7 @@ void FreeBitmaps(HierListState& state)
 
 HBITMAP LibraryBitmap(int id)
 {
-  return LoadBitmap(GetModuleHandle("ZELTCC.DLL"), MAKEINTRESOURCE(id));
+  return LoadBitmap(LibInstance, MAKEINTRESOURCE(id));
 }
 
 // ---- Painting ----
@@ -352,64 +359,95 @@ void DrawTextRow(HDC dc, const HierListState& state, const Item& item, int depth
              static_cast<UINT>(item.text.size()), nullptr);
 }
 
-// Paints the rows that meet the area, and the background below the last.
-void PaintRows(HWND list, const HierListState& state, HDC dc, const RECT& area)
+// The background brush: the parent's answer to WM_CTLCOLORLISTBOX, asked
+// with nothing of the list held; null when it gives none.
+HBRUSH AskBackground(HWND list, HDC dc)
 {
-  HGDIOBJ oldFont = SelectObject(dc, state.Font ? state.Font : GetStockObject(SYSTEM_FONT));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-  HBRUSH own = nullptr;
-  auto background = reinterpret_cast<HBRUSH>(SendMessage(GetParent(list), WM_CTLCOLORLISTBOX,
-                                                         reinterpret_cast<WPARAM>(dc),
-                                                         reinterpret_cast<LPARAM>(list)));
-  if (!background)
-    background = own = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
-  const COLORREF textColour = GetTextColor(dc);
+  return reinterpret_cast<HBRUSH>(SendMessage(GetParent(list), WM_CTLCOLORLISTBOX,
+                                              reinterpret_cast<WPARAM>(dc),
+                                              reinterpret_cast<LPARAM>(list)));
+}
+
+// Draws the rows that meet the area with their texts and pictures; the
+// bottom of the last row.
+int DrawTextRows(HWND list, const HierListState& state, HDC dc, const RECT& area, HBRUSH background,
+                 COLORREF textColour)
+{
   HDC pictures = CreateCompatibleDC(dc);
   HGDIOBJ oldPicture = SelectObject(pictures, state.FolderMask);
-  const bool ownerDrawn = IsOwnerDrawn(list);
   const int y = ForEachShownRow(list, state, area.bottom, [&](const ShownRow& row) {
-    if (row.bottom <= area.top)
-      return true;
-    const Item& item = *state.Tree->Get(row.item);
-    const RECT r = {0, row.top, state.ClientWidth, row.bottom};
-    const int depth = state.Tree->Depth(row.item);
-    if (ownerDrawn) {
-      HierDrawItem draw{ODT_LISTBOX,
-                        IdOf(list),
-                        row.item.level,
-                        row.item.index,
-                        static_cast<uint16_t>(depth),
-                        ODA_DRAWENTIRE,
-                        static_cast<uint16_t>((item.selected ? ODS_SELECTED : 0) |
-                                              (state.HasFocus ? ODS_FOCUS : 0)),
-                        list,
-                        dc,
-                        r,
-                        item.hasText ? reinterpret_cast<ULONG_PTR>(item.text.c_str())
-                                     : static_cast<ULONG_PTR>(item.data)};
-      SendMessage(GetParent(list), WM_DRAWITEM, IdOf(list), reinterpret_cast<LPARAM>(&draw));
-    } else {
-      DrawTextRow(dc, state, item, depth, r, background, textColour, pictures);
+    if (row.bottom > area.top) {
+      const RECT r = {0, row.top, state.ClientWidth, row.bottom};
+      DrawTextRow(dc, state, *state.Tree->Get(row.item), state.Tree->Depth(row.item), r, background,
+                  textColour, pictures);
     }
     return true;
   });
-  const RECT rest = {0, y, std::max<LONG>(state.ClientWidth, area.right),
-                     std::max<LONG>(y, area.bottom)};
-  FillRect(dc, &rest, background);
   SelectObject(pictures, oldPicture);
   DeleteDC(pictures);
-  if (own)
-    DeleteObject(own);
-  SelectObject(dc, oldFont);
+  return y;
+}
+
+// The owner-draw record of one row, made while the list is locked.
+HierDrawItem DrawRecord(HWND list, const HierListState& state, ItemRef ref, const RECT& row)
+{
+  const Item& item = *state.Tree->Get(ref);
+  return {
+      ODT_LISTBOX,
+      IdOf(list),
+      ref.level,
+      ref.index,
+      static_cast<uint16_t>(state.Tree->Depth(ref)),
+      ODA_DRAWENTIRE,
+      static_cast<uint16_t>((item.selected ? ODS_SELECTED : 0) | (state.HasFocus ? ODS_FOCUS : 0)),
+      list,
+      nullptr,
+      row,
+      item.hasText ? reinterpret_cast<ULONG_PTR>(item.text.c_str())
+                   : static_cast<ULONG_PTR>(item.data)};
+}
+
+// Under owner draw the parent draws each row that meets the area with
+// WM_DRAWITEM. The parent may change the items meanwhile, so the list holds
+// only the row's number between the messages and finds its item afresh
+// after each one. The bottom of the last row; nothing when the parent
+// destroyed the list.
+std::optional<int> DrawOwnerRows(HWND list, HDC dc, const RECT& area)
+{
+  int y = 0;
+  std::optional<ItemRef> item;
+  uint64_t removals = 0;
+  for (uint32_t k = 0; y < area.bottom; ++k) {
+    if (!IsWindow(list))
+      return std::nullopt;
+    HierDrawItem draw;
+    {
+      LockedList state{list};
+      if (!state)
+        return std::nullopt;
+      const HierTree& tree = *state->Tree;
+      item = item && tree.Removals() == removals ? tree.NextRow(*item)
+                                                 : tree.ItemAtRow(state->TopIndex + k);
+      removals = tree.Removals();
+      if (!item)
+        break;
+      const RECT row = {0, y, state->ClientWidth, y + RowHeight(list, *state, *tree.Get(*item))};
+      y = row.bottom;
+      if (row.bottom <= area.top)
+        continue;
+      draw = DrawRecord(list, *state, *item, row);
+    }
+    draw.Dc = dc;
+    SendMessage(GetParent(list), WM_DRAWITEM, draw.CtlID, reinterpret_cast<LPARAM>(&draw));
+  }
+  return y;
 }
 
 void HierList_OnPaint(HWND list)
 {
   PAINTSTRUCT paint;
   HDC screen = BeginPaint(list, &paint);
-  const RECT& area = paint.rcPaint;
+  const RECT area = paint.rcPaint;
   // The rows are drawn off the screen and copied in one go: no flicker, and
   // one transfer to the display instead of several per row.
   const int width = std::max<LONG>(area.right, 1);
@@ -417,14 +455,39 @@ void HierList_OnPaint(HWND list)
   HDC dc = CreateCompatibleDC(screen);
   HBITMAP canvas = CreateCompatibleBitmap(screen, width, height);
   HGDIOBJ oldCanvas = SelectObject(dc, canvas);
+  HGDIOBJ oldFont = nullptr;
+  if (LockedList state{list})
+    oldFont = SelectObject(dc, state->Font ? state->Font : GetStockObject(SYSTEM_FONT));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+  HBRUSH own = nullptr;
+  HBRUSH background = AskBackground(list, dc);
+  if (!background)
+    background = own = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
+  const COLORREF textColour = GetTextColor(dc);
+
+  std::optional<int> bottom;
+  if (IsOwnerDrawn(list)) {
+    bottom = DrawOwnerRows(list, dc, area);
+  } else if (LockedList state{list}) {
+    bottom = DrawTextRows(list, *state, dc, area, background, textColour);
+  }
   bool drawScrollBar = false;
-  if (LockedList state{list}) {
-    PaintRows(list, *state, dc, area);
+  if (LockedList state{list}; state && bottom) {
+    // Below the last row, the rest of the area.
+    const RECT rest = {0, *bottom, std::max<LONG>(state->ClientWidth, area.right),
+                       std::max<LONG>(*bottom, area.bottom)};
+    FillRect(dc, &rest, background);
     BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, dc,
            area.left, area.top, SRCCOPY);
     drawScrollBar = state->ScrollBarStale;
     state->ScrollBarStale = false;
   }
+  if (own)
+    DeleteObject(own);
+  if (oldFont)
+    SelectObject(dc, oldFont);
   SelectObject(dc, oldCanvas);
   DeleteObject(canvas);
   DeleteDC(dc);
@@ -438,9 +501,10 @@ void HierList_OnPaint(HWND list)
 LRESULT HierList_OnCreate(HWND list, const CREATESTRUCT& create)
 {
   const bool folders = (create.style & HLBS_FOLDERBITMAPS) != 0;
+  auto tree = std::make_unique<HierTree>((create.style & HLBS_SORT) != 0);
   const bool created =
       CreateState<HierListState>(list, kHierListStatePlace, [&](HierListState& state) {
-        state.Tree = new HierTree((create.style & HLBS_SORT) != 0, DataOrder(list));
+        state.Tree = tree.release();
         state.FolderMask = LibraryBitmap(folders ? kFolderMaskId : kBoxMaskId);
         state.FolderPicture = LibraryBitmap(folders ? kFolderPictureId : kBoxPictureId);
         state.ItemHeight = TextHeight(list, nullptr);
@@ -453,10 +517,18 @@ LRESULT HierList_OnCreate(HWND list, const CREATESTRUCT& create)
       });
   if (!created)
     return -1;
+  // The parent may change the control's row height: a record of level 0,
+  // index 0, depth 0 and width 0 with the height of "A".
+  HierMeasureItem measure{ODT_LISTBOX, IdOf(list), 0, 0, 0, 0, 0, 0};
+  if (LockedList state{list}) {
+    if (state->HasScrollBar)
+      SetScrollRange(list, SB_VERT, 0, 0, FALSE);
+    measure.Height = state->ItemHeight;
+  }
+  const uint16_t height = Measure(list, measure);
   LockedList state{list};
-  if (state->HasScrollBar)
-    SetScrollRange(list, SB_VERT, 0, 0, FALSE);
-  const uint16_t height = Measure(list, *state, {0, 0}, 0, 0);
+  if (!state)
+    return -1;
   state->ItemHeight = std::max<uint16_t>(height, 1);
   return 0;
 }
@@ -475,13 +547,15 @@ void HierList_OnSize(HWND list, int width, int height)
   if (!state)
     return;
   const DWORD style = StyleOf(list);
-  if (!(style & (HLBS_NOINTEGRALHEIGHT | HLBS_OWNERDRAWVARIABLE)) && height % state->ItemHeight) {
+  if (!(style & (HLBS_NOINTEGRALHEIGHT | HLBS_OWNERDRAWVARIABLE)) &&
+      height != static_cast<int>(WholeRows(height, state->ItemHeight) * state->ItemHeight)) {
     // Whole rows plus the frame around the client area: a border, an edge
     // (a dialog gives one for a border) and a horizontal scroll bar.
     RECT window;
     GetWindowRect(list, &window);
     const int frame = window.bottom - window.top - height;
-    const int windowHeight = height / state->ItemHeight * state->ItemHeight + frame;
+    const int windowHeight =
+        static_cast<int>(WholeRows(height, state->ItemHeight) * state->ItemHeight) + frame;
     SetWindowPos(list, nullptr, 0, 0, window.right - window.left, windowHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return;
@@ -524,12 +598,94 @@ void HierList_OnFocus(HWND list, bool focus)
 
 // ---- Items ----
 
+// Gives a new item of a variable-height list the height its parent asks
+// for. The parent may change the items meanwhile: the item is named by its
+// level and index only, and keeps the control's item height when the parent
+// removed items before it answered.
+void MeasureAdded(HWND list, ItemRef added, HierMeasureItem measure, uint64_t removals)
+{
+  const uint16_t height = Measure(list, measure);
+  if (!IsWindow(list))
+    return;
+  LockedList state{list};
+  if (!state || state->Tree->Removals() != removals)
+    return;
+  if (Item* item = state->Tree->Get(added)) {
+    item->height = std::max<uint16_t>(height, 1);
+    UpdateScrollRange(list, *state);
+    Repaint(list);
+  }
+}
+
+// Puts a new data item of a sorted list in its place among its level's
+// display positions, asking the parent to compare it with the items there
+// (a binary search; equal items stay before it). The list holds positions
+// only while the parent answers and looks at the level afresh after each
+// answer; when the parent changed the items meanwhile, the item stays
+// where it is.
+void SortInByParent(HWND list, ItemRef added, uint64_t removals)
+{
+  uint32_t low = 0;
+  uint32_t high = 0;  // the place lies in [low, high]; high: the item's own, the last
+  uint64_t changes = 0;
+  if (LockedList state{list}; state && state->Tree->Removals() == removals) {
+    high = state->Tree->PositionOf(added);
+    changes = state->Tree->Changes();
+  }
+  while (low < high) {
+    const uint32_t middle = (low + high) / 2;
+    COMPAREITEMSTRUCT compare{};
+    {
+      LockedList state{list};
+      if (!state || state->Tree->Changes() != changes)
+        return;
+      const HierTree& tree = *state->Tree;
+      const uint16_t other = tree.IndexAt(added.level, static_cast<uint16_t>(middle));
+      compare = {ODT_LISTBOX,
+                 IdOf(list),
+                 list,
+                 added.index,
+                 tree.Get(added)->data,
+                 other,
+                 tree.Get({added.level, other})->data,
+                 0};
+    }
+    if (Compare(list, compare) < 0)
+      high = middle;
+    else
+      low = middle + 1;
+    if (!IsWindow(list))
+      return;
+  }
+  LockedList state{list};
+  if (state && state->Tree->Changes() == changes) {
+    state->Tree->Place(added, static_cast<uint16_t>(low));
+    Repaint(list);
+  }
+}
+
 LRESULT HierList_OnAddString(HWND list, const HierAddItem* request,
                              std::optional<uint16_t> position)
 {
   if (!request)
     return LB_ERR;
-  std::optional<uint16_t> index;
+  Item item;
+  item.hasText = HasTexts(list);
+  if (item.hasText) {
+    item.text = request->Item.Text ? request->Item.Text : "";
+    item.data = reinterpret_cast<ULONG_PTR>(request->Item.Text);
+  } else {
+    item.data = request->Item.Data;
+  }
+  // A sorted list orders its data items by asking the parent, once the item
+  // is in; texts, and data without a parent, it orders itself.
+  const bool sorted = Has(list, HLBS_SORT);
+  const bool parentOrders = sorted && !item.hasText && GetParent(list);
+  if (sorted)
+    position = parentOrders ? std::optional<uint16_t>(hier::kAllItems) : std::nullopt;
+  std::optional<ItemRef> added;
+  HierMeasureItem measure{};
+  uint64_t removals = 0;
   {
     LockedList state{list};
     if (!state)
@@ -541,35 +697,34 @@ LRESULT HierList_OnAddString(HWND list, const HierAddItem* request,
       if (!tree.Exists(*parent))
         return LB_ERR;
     }
-    Item item;
-    item.hasText = HasTexts(list);
-    if (item.hasText) {
-      item.text = request->Item.Text ? request->Item.Text : "";
-      item.data = reinterpret_cast<ULONG_PTR>(request->Item.Text);
-    } else {
-      item.data = request->Item.Data;
-    }
-    const ULONG_PTR measured = item.hasText ? 0 : item.data;
     const int depth = parent ? tree.Depth(*parent) + 1 : 0;
-    index = tree.Add(parent, std::move(item), position);
-    if (index) {
-      const ItemRef added{parent ? tree.Get(*parent)->child : tree.Root(), *index};
-      Item& stored = *tree.Get(added);
+    if (const auto index = tree.Add(parent, std::move(item), position)) {
+      added = ItemRef{parent ? tree.Get(*parent)->child : tree.Root(), *index};
+      Item& stored = *tree.Get(*added);
       stored.height = state->ItemHeight;
-      if (IsVariable(list))
-        stored.height = std::max<uint16_t>(
-            Measure(list, *state, added, depth,
-                    stored.hasText ? reinterpret_cast<ULONG_PTR>(stored.text.c_str()) : measured),
-            1);
+      measure = {ODT_LISTBOX,
+                 IdOf(list),
+                 added->level,
+                 added->index,
+                 static_cast<uint16_t>(depth),
+                 state->ClientWidth,
+                 state->ItemHeight,
+                 stored.hasText ? reinterpret_cast<ULONG_PTR>(stored.text.c_str())
+                                : static_cast<ULONG_PTR>(stored.data)};
+      removals = tree.Removals();
       UpdateScrollRange(list, *state);
       Repaint(list);
     }
   }
-  if (!index) {
+  if (!added) {
     Notify(list, {static_cast<WORD>(LBN_ERRSPACE)});
     return LB_ERRSPACE;
   }
-  return *index;
+  if (IsVariable(list))
+    MeasureAdded(list, *added, measure, removals);
+  if (parentOrders && IsWindow(list))
+    SortInByParent(list, *added, removals);
+  return added->index;
 }
 
 LRESULT HierList_OnDeleteString(HWND list, WPARAM index, uint16_t level)
@@ -643,28 +798,70 @@ LRESULT HierList_OnSetItemData(HWND list, const HierItemData* request)
 
 // ---- Searching ----
 
+// Whether a text item matches the search text: its beginning, or with
+// `exact` its whole text, letters folded.
+bool TextMatches(const Item& item, const std::string& text, bool exact)
+{
+  return exact ? hier::CompareFolded(item.text, text) == 0
+               : hier::StartsWithFolded(item.text, text);
+}
+
+// The search of a sorted list of data items: the parent compares the value
+// with each item in turn (WM_COMPAREITEM, first id −1). The list holds the
+// search order's positions only while the parent answers; when the parent
+// removed items meanwhile, the search ends without a match.
+std::optional<ItemRef> FindByParent(HWND list, bool subLevels, const HierFind& request,
+                                    const std::string& text, bool exact)
+{
+  std::vector<ItemRef> order;
+  uint64_t removals = 0;
+  if (LockedList state{list}) {
+    order = state->Tree->SearchOrder(request.Level, request.StartIndex, subLevels);
+    removals = state->Tree->Removals();
+  }
+  for (const ItemRef ref : order) {
+    COMPAREITEMSTRUCT compare{};
+    {
+      LockedList state{list};
+      if (!state || state->Tree->Removals() != removals)
+        return std::nullopt;
+      const Item& item = *state->Tree->Get(ref);
+      if (item.hasText) {
+        if (TextMatches(item, text, exact))
+          return ref;
+        continue;
+      }
+      compare = {ODT_LISTBOX,       IdOf(list), list,      static_cast<UINT>(-1),
+                 request.Item.Data, ref.index,  item.data, 0};
+    }
+    const bool equal = Compare(list, compare) == 0;
+    if (!IsWindow(list))
+      return std::nullopt;
+    if (equal) {
+      LockedList state{list};
+      return state && state->Tree->Removals() == removals ? std::optional<ItemRef>(ref)
+                                                          : std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
 LRESULT HierList_OnFindString(HWND list, bool subLevels, HierFind* request, bool exact)
 {
   if (!request)
     return LB_ERR;
-  LockedList state{list};
-  if (!state)
-    return LB_ERR;
-  const bool sorted = Has(list, HLBS_SORT);
   const std::string text = HasTexts(list) && request->Item.Text ? request->Item.Text : "";
-  const uint32_t value = request->Item.Data;
-  const auto match = [&](const Item& item, ItemRef ref) {
-    if (item.hasText)
-      return exact ? hier::CompareFolded(item.text, text) == 0
-                   : hier::StartsWithFolded(item.text, text);
-    if (!sorted)
-      return static_cast<uint32_t>(item.data) == value;
-    COMPAREITEMSTRUCT compare{ODT_LISTBOX, IdOf(list), list,      static_cast<UINT>(-1),
-                              value,       ref.index,  item.data, 0};
-    return SendMessage(GetParent(list), WM_COMPAREITEM, IdOf(list),
-                       reinterpret_cast<LPARAM>(&compare)) == 0;
-  };
-  const auto found = state->Tree->FindIf(request->Level, request->StartIndex, subLevels, match);
+  std::optional<ItemRef> found;
+  if (Has(list, HLBS_SORT) && !HasTexts(list)) {
+    found = FindByParent(list, subLevels, *request, text, exact);
+  } else if (LockedList state{list}) {
+    const uint32_t value = request->Item.Data;
+    found = state->Tree->FindIf(request->Level, request->StartIndex, subLevels,
+                                [&](const Item& item, ItemRef) {
+                                  return item.hasText ? TextMatches(item, text, exact)
+                                                      : static_cast<uint32_t>(item.data) == value;
+                                });
+  }
   if (!found)
     return LB_ERR;
   request->Level = found->level;
@@ -869,9 +1066,11 @@ LRESULT HierList_OnGetItemRect(HWND list, HierItemRect* request)
   return 0;
 }
 
-LRESULT HierList_OnSetItemHeight(HWND list, int height, const HierItemName* name)
+// A height the rows cannot take (below 1, above 255) is refused, so the
+// control's item height is never 0.
+LRESULT HierList_OnSetItemHeight(HWND list, WPARAM height, const HierItemName* name)
 {
-  if (height < 1)
+  if (height < 1 || height > kMaxItemHeight)
     return LB_ERR;
   LockedList state{list};
   if (!state)
@@ -888,7 +1087,7 @@ LRESULT HierList_OnSetItemHeight(HWND list, int height, const HierItemName* name
     UpdateScrollRange(list, *state);
     Repaint(list);
   }
-  return height;
+  return static_cast<LRESULT>(height);
 }
 
 LRESULT HierList_OnGetItemHeight(HWND list, const HierItemName* name)
@@ -962,13 +1161,26 @@ void HierList_OnRefresh(HWND list)
 
 // ---- Scrolling ----
 
-void HierList_OnVScroll(HWND list, int code, uint32_t position)
+// The thumb's position while it is dragged. The message carries only 16
+// bits of it; the scroll bar's own tracking position has all 32. A position
+// whose low 16 bits differ from the tracking position's was sent by a
+// program, not by a drag, and is taken as it comes.
+uint32_t ThumbPosition(HWND list, uint16_t reported)
+{
+  SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+  if (GetScrollInfo(list, SB_VERT, &info) && info.nTrackPos >= 0 &&
+      static_cast<uint16_t>(info.nTrackPos) == reported)
+    return static_cast<uint32_t>(info.nTrackPos);
+  return reported;
+}
+
+void HierList_OnVScroll(HWND list, int code, uint16_t position)
 {
   LockedList state{list};
   if (!state)
     return;
   const uint32_t top = state->TopIndex;
-  const uint32_t rows = state->ItemHeight ? state->ClientHeight / state->ItemHeight : 0;
+  const uint32_t rows = WholeRows(state->ClientHeight, state->ItemHeight);
   const bool variable = IsVariable(list);
   switch (code) {
     case SB_LINEUP:
@@ -1000,7 +1212,7 @@ void HierList_OnVScroll(HWND list, int code, uint32_t position)
       break;
     }
     case SB_THUMBTRACK:
-      ScrollTo(list, *state, position);
+      ScrollTo(list, *state, ThumbPosition(list, position));
       break;
     case SB_TOP:
       ScrollTo(list, *state, 0);
@@ -1085,13 +1297,15 @@ LRESULT HierList_OnKeyDown(HWND list, WPARAM key, LPARAM lParam)
 
 void HierList_OnLButtonDown(HWND list, int y)
 {
+  // The capture first: the window that had it hears of its loss before the
+  // list holds anything.
+  SetCapture(list);
   std::vector<WORD> notes;
   {
     LockedList state{list};
     if (!state)
       return;
-    SetCapture(list);
-    state->ButtonHeld = true;
+    state->ButtonHeld = GetCapture() == list;
     HierTree& tree = *state->Tree;
     if (const auto hit = ItemAtPoint(list, *state, y)) {
       Item& item = *tree.Get(*hit);
@@ -1130,6 +1344,15 @@ void HierList_OnMouseMove(HWND list, int y)
     Repaint(list);
   }
   Notify(list, {LBN_SELCHANGE});
+}
+
+// The mouse was taken away (another window captured it, or the system
+// cancelled the drag): the drag ends, so moving the pointer over the list
+// selects nothing more.
+void HierList_OnMouseLost(HWND list)
+{
+  if (LockedList state{list})
+    state->ButtonHeld = false;
 }
 
 void HierList_OnLButtonUp(HWND list)
@@ -1182,7 +1405,7 @@ T* Record(LPARAM lParam)
 
 }  // namespace
 
-extern "C" LRESULT CALLBACK ZELTHIERLISTWINFN(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT HierListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
   switch (message) {
     case WM_CREATE:
@@ -1224,6 +1447,10 @@ extern "C" LRESULT CALLBACK ZELTHIERLISTWINFN(HWND list, UINT message, WPARAM wP
     case WM_LBUTTONDBLCLK:
       HierList_OnLButtonDblClk(list, static_cast<short>(High(lParam)));
       return 0;
+    case WM_CAPTURECHANGED:
+    case WM_CANCELMODE:
+      HierList_OnMouseLost(list);
+      return DefWindowProc(list, message, wParam, lParam);
     case LB_ADDSTRING:
       return HierList_OnAddString(list, Record<const HierAddItem>(lParam), std::nullopt);
     case LB_INSERTSTRING:
@@ -1280,8 +1507,7 @@ extern "C" LRESULT CALLBACK ZELTHIERLISTWINFN(HWND list, UINT message, WPARAM wP
     case LB_SELITEMRANGE:
       return HierList_OnSelItemRange(list, wParam != 0, Low(lParam), High(lParam));
     case LB_SETITEMHEIGHT:
-      return HierList_OnSetItemHeight(list, static_cast<int>(wParam),
-                                      Record<const HierItemName>(lParam));
+      return HierList_OnSetItemHeight(list, wParam, Record<const HierItemName>(lParam));
     case LB_GETITEMHEIGHT:
       return HierList_OnGetItemHeight(list, Record<const HierItemName>(lParam));
     case HLM_SETBITMAPS:
@@ -1303,4 +1529,12 @@ extern "C" LRESULT CALLBACK ZELTHIERLISTWINFN(HWND list, UINT message, WPARAM wP
     default:
       return DefWindowProc(list, message, wParam, lParam);
   }
+}
+
+// Runs the procedure through the library's guard: no exception reaches the
+// caller.
+extern "C" LRESULT CALLBACK ZELTHIERLISTWINFN(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return GuardedWindowProc(HierListProcedure, list, message, wParam, lParam,
+                           kHierListMemoryFailure);
 }

@@ -17,6 +17,15 @@ unsigned char Folded(char c)
 // Levels a new handle may take: 1 to 65535.
 constexpr size_t kHandleSlots = 0x10000;
 
+// Makes room for one more element, growing geometrically, so that the
+// push_back that follows cannot fail.
+template <class T>
+void RoomForOneMore(std::vector<T>& v)
+{
+  if (v.size() == v.capacity())
+    v.reserve(std::max<size_t>(2 * v.size(), 4));
+}
+
 }  // namespace
 
 int CompareFolded(std::string_view a, std::string_view b)
@@ -49,7 +58,7 @@ struct HierTree::Level {
   }
 };
 
-HierTree::HierTree(bool sorted, ItemOrder order) : sorted_(sorted), order_(std::move(order))
+HierTree::HierTree(bool sorted) : sorted_(sorted)
 {
   levels_.resize(1);
 }
@@ -120,34 +129,23 @@ void HierTree::AddRows(LevelHandle level, int64_t rows)
   }
 }
 
-std::optional<LevelHandle> HierTree::NewLevel(std::optional<ItemRef> parent)
+// The level and every level below it.
+std::vector<LevelHandle> HierTree::LevelsFrom(LevelHandle level) const
 {
-  LevelHandle handle = 0;
-  if (!freeHandles_.empty()) {
-    handle = freeHandles_.back();
-    freeHandles_.pop_back();
-  } else if (levels_.size() < kHandleSlots) {
-    handle = static_cast<LevelHandle>(levels_.size());
-    levels_.emplace_back();
-  } else {
-    return std::nullopt;
+  std::vector<LevelHandle> levels{level};
+  for (size_t k = 0; k < levels.size(); ++k) {
+    for (const Item& item : levels_[levels[k]]->items) {
+      if (item.child)
+        levels.push_back(item.child);
+    }
   }
-  levels_[handle] = std::make_unique<Level>();
-  levels_[handle]->parent = parent;
-  return handle;
+  return levels;
 }
 
-// Frees the level and every level below it.
-void HierTree::FreeLevels(LevelHandle level)
+// Frees the levels; the caller has made room for their handles.
+void HierTree::FreeLevels(const std::vector<LevelHandle>& levels)
 {
-  std::vector<LevelHandle> pending{level};
-  while (!pending.empty()) {
-    const LevelHandle h = pending.back();
-    pending.pop_back();
-    for (const Item& item : levels_[h]->items) {
-      if (item.child)
-        pending.push_back(item.child);
-    }
+  for (const LevelHandle h : levels) {
     levels_[h].reset();
     freeHandles_.push_back(h);
   }
@@ -157,8 +155,6 @@ int HierTree::Order(const Level& level, uint16_t a, uint16_t b) const
 {
   const Item& x = level.items[a];
   const Item& y = level.items[b];
-  if (order_)
-    return order_(x, a, y, b);
   if (x.hasText && y.hasText)
     return CompareFolded(x.text, y.text);
   return x.data < y.data ? -1 : (x.data > y.data ? 1 : 0);
@@ -185,14 +181,34 @@ std::optional<uint16_t> HierTree::Add(std::optional<ItemRef> parent, Item item,
   LevelHandle target = parent ? Get(*parent)->child : root_;
   if (target && LevelOf(target)->items.size() >= kMaxItemsPerLevel)
     return std::nullopt;
+  // Everything that needs memory comes first, so that running out of it
+  // leaves the tree as it was.
+  std::unique_ptr<Level> made;
   if (!target) {
-    const auto made = NewLevel(parent);
-    if (!made)
+    if (freeHandles_.empty() && levels_.size() >= kHandleSlots)
       return std::nullopt;
-    target = *made;
+    made = std::make_unique<Level>();
+    made->parent = parent;
+    if (freeHandles_.empty())
+      RoomForOneMore(levels_);
+  }
+  Level& level = made ? *made : *LevelOf(target);
+  RoomForOneMore(level.items);
+  RoomForOneMore(level.order);
+  RoomForOneMore(level.position);
+
+  if (made) {
+    if (!freeHandles_.empty()) {
+      target = freeHandles_.back();
+      freeHandles_.pop_back();
+    } else {
+      target = static_cast<LevelHandle>(levels_.size());
+      levels_.emplace_back();
+    }
+    levels_[target] = std::move(made);
     (parent ? Get(*parent)->child : root_) = target;
   }
-  Level& level = *LevelOf(target);
+  ++changes_;
   item.child = 0;
   item.expanded = false;
   const auto index = static_cast<uint16_t>(level.items.size());
@@ -200,13 +216,26 @@ std::optional<uint16_t> HierTree::Add(std::optional<ItemRef> parent, Item item,
   level.order.push_back(index);
   level.position.push_back(index);
   AddRows(target, 1);
-  if (sorted_) {
+  if (position)
+    Place({target, index}, *position);
+  else if (sorted_)
     SortIn(level, index);
-  } else if (position && *position < index) {
-    std::rotate(level.order.begin() + *position, level.order.end() - 1, level.order.end());
-    level.RenumberFrom(*position);
-  }
   return index;
+}
+
+void HierTree::Place(ItemRef item, uint16_t position)
+{
+  Level* level = LevelOf(item.level);
+  if (!level || item.index >= level->items.size())
+    return;
+  const size_t from = level->position[item.index];
+  const size_t to = std::min<size_t>(position, level->order.size() - 1);
+  const auto at = level->order.begin();
+  if (to < from)
+    std::rotate(at + to, at + from, at + from + 1);
+  else
+    std::rotate(at + from, at + from + 1, at + to + 1);
+  level->RenumberFrom(std::min(from, to));
 }
 
 bool HierTree::Remove(ItemRef ref)
@@ -214,10 +243,18 @@ bool HierTree::Remove(ItemRef ref)
   Item* item = Get(ref);
   if (!item)
     return false;
-  AddRows(ref.level, -static_cast<int64_t>(RowsOf(*item)));
-  if (item->child)
-    FreeLevels(item->child);
   Level& level = *LevelOf(ref.level);
+  // The levels to free and the room for their handles first: running out
+  // of memory leaves the tree as it was.
+  std::vector<LevelHandle> freed;
+  if (item->child)
+    freed = LevelsFrom(item->child);
+  freeHandles_.reserve(freeHandles_.size() + freed.size() + 1);  // + the level itself
+
+  ++changes_;
+  ++removals_;
+  AddRows(ref.level, -static_cast<int64_t>(RowsOf(*item)));
+  FreeLevels(freed);
   level.items.erase(level.items.begin() + ref.index);
   for (size_t i = ref.index; i < level.items.size(); ++i) {
     if (level.items[i].child)
@@ -251,6 +288,8 @@ bool HierTree::Remove(ItemRef ref)
 
 void HierTree::Clear()
 {
+  ++changes_;
+  ++removals_;
   levels_.clear();
   levels_.resize(1);
   freeHandles_.clear();
@@ -273,19 +312,14 @@ bool HierTree::Collapse(ItemRef ref)
   Item* item = Get(ref);
   if (!item || !item->expanded)
     return false;
+  const std::vector<LevelHandle> below = LevelsFrom(item->child);
   const uint32_t shown = LevelOf(item->child)->rows;
   AddRows(ref.level, -static_cast<int64_t>(shown));
   item->expanded = false;
-  std::vector<LevelHandle> pending{item->child};
-  while (!pending.empty()) {
-    Level& level = *LevelOf(pending.back());
-    pending.pop_back();
+  for (const LevelHandle handle : below) {
+    Level& level = *LevelOf(handle);
     level.rows = static_cast<uint32_t>(level.items.size());
-    for (Item& below : level.items) {
-      if (below.expanded)
-        pending.push_back(below.child);
-      below.expanded = false;
-    }
+    for (Item& sub : level.items) sub.expanded = false;
   }
   return true;
 }
@@ -415,31 +449,38 @@ bool WalkFrom(LevelHandle first, LevelOfFn levelOf,
 
 }  // namespace
 
+std::vector<ItemRef> HierTree::SearchOrder(LevelHandle level, uint16_t start, bool subLevels) const
+{
+  const LevelHandle handle = Resolve(level);
+  const uint16_t count = Count(handle);
+  std::vector<ItemRef> order;
+  const auto itemsOf = [this](LevelHandle h) -> const std::vector<Item>& {
+    return LevelOf(h)->items;
+  };
+  const auto add = [&order](const Item&, ItemRef ref) {
+    order.push_back(ref);
+    return true;
+  };
+  const uint32_t first = (start == kAllItems || start >= count) ? 0 : start + 1u;
+  for (uint32_t k = 0; k < count; ++k) {
+    const auto index = static_cast<uint16_t>((first + k) % count);
+    const Item& item = LevelOf(handle)->items[index];
+    order.push_back({handle, index});
+    if (subLevels && item.child)
+      WalkFrom(item.child, itemsOf, add);
+  }
+  return order;
+}
+
 std::optional<ItemRef> HierTree::FindIf(
     LevelHandle level, uint16_t start, bool subLevels,
     const std::function<bool(const Item&, ItemRef)>& match) const
 {
-  const LevelHandle handle = Resolve(level);
-  const uint16_t count = Count(handle);
-  if (count == 0)
-    return std::nullopt;
-  const auto itemsOf = [this](LevelHandle h) -> const std::vector<Item>& {
-    return LevelOf(h)->items;
-  };
-  std::optional<ItemRef> found;
-  const auto test = [&](const Item& item, ItemRef ref) {
-    if (match(item, ref))
-      found = ref;
-    return !found;
-  };
-  const uint32_t first = (start == kAllItems || start >= count) ? 0 : start + 1u;
-  for (uint32_t k = 0; k < count && !found; ++k) {
-    const auto index = static_cast<uint16_t>((first + k) % count);
-    const Item& item = LevelOf(handle)->items[index];
-    if (test(item, {handle, index}) && subLevels && item.child)
-      WalkFrom(item.child, itemsOf, test);
+  for (const ItemRef ref : SearchOrder(level, start, subLevels)) {
+    if (match(*Get(ref), ref))
+      return ref;
   }
-  return found;
+  return std::nullopt;
 }
 
 void HierTree::Walk(const std::function<bool(const Item&, ItemRef)>& visit) const

@@ -50,9 +50,6 @@ struct Item {
   std::string text;       // the text of a text item
 };
 
-// Orders two items of a level: negative, 0 or positive.
-using ItemOrder = std::function<int(const Item&, uint16_t, const Item&, uint16_t)>;
-
 // Compares texts with ASCII letters folded to capitals.
 int CompareFolded(std::string_view a, std::string_view b);
 // True when `text` begins with `prefix`, letters folded.
@@ -60,9 +57,9 @@ bool StartsWithFolded(std::string_view text, std::string_view prefix);
 
 class HierTree {
  public:
-  // `sorted`: each level is kept in order by `order` (texts folded when it is
-  // empty and both are text items, else data as unsigned numbers).
-  explicit HierTree(bool sorted = false, ItemOrder order = {});
+  // `sorted`: each level is kept in order (text items by their texts, letters
+  // folded; data items by their data as unsigned numbers).
+  explicit HierTree(bool sorted = false);
   ~HierTree();
   HierTree(const HierTree&) = delete;
   HierTree& operator=(const HierTree&) = delete;
@@ -84,17 +81,30 @@ class HierTree {
   int Depth(ItemRef item) const;
 
   // Adds an item at the end of the sub-items of `parent` (none: the root
-  // level), creating that level when missing; with `position` and an unsorted
-  // list its display position is moved there. The new item's index, or
+  // level), creating that level when missing. With `position` its display
+  // position is moved there (kept at the end when it lies beyond), else a
+  // sorted tree puts it in its sorted place. The new item's index, or
   // nothing when there is no room (no level handle or index left) or the
-  // parent doesn't exist.
+  // parent doesn't exist. When memory runs out it throws and the tree stays
+  // as it was.
   std::optional<uint16_t> Add(std::optional<ItemRef> parent, Item item,
                               std::optional<uint16_t> position = {});
+  // Moves an item to a display position of its level (the last one when it
+  // lies beyond).
+  void Place(ItemRef item, uint16_t position);
   // Removes the item with all its sub-levels; later items of its level move
   // down by one index and the level's display order becomes index order. A
-  // level left empty is freed. False when there is no such item.
+  // level left empty is freed. False when there is no such item. When memory
+  // runs out it throws and the tree stays as it was.
   bool Remove(ItemRef item);
   void Clear();
+
+  // Count the changes of the tree's items. A display position held while
+  // the list asks its parent is still good afterwards when Changes (adding,
+  // removing, clearing) is unchanged; an item reference (a level and an
+  // index) when Removals (removing, clearing) is.
+  uint64_t Changes() const { return changes_; }
+  uint64_t Removals() const { return removals_; }
 
   // Expands an item with sub-items; false when nothing changed.
   bool Expand(ItemRef item);
@@ -118,9 +128,11 @@ class HierTree {
   std::optional<ItemRef> NextRow(ItemRef item) const;
   std::optional<ItemRef> PreviousRow(ItemRef item) const;
 
-  // Searching a level (0: the root) in index order, after `start` and around
-  // to it (kAllItems: from the first to the last), with `subLevels` also
-  // through the sub-items of every item passed, depth first.
+  // The items a search tries, in turn: a level (0: the root) in index order,
+  // after `start` and around to it (kAllItems: from the first to the last),
+  // with `subLevels` also the sub-items of every item passed, depth first.
+  std::vector<ItemRef> SearchOrder(LevelHandle level, uint16_t start, bool subLevels) const;
+  // The first item of the search order that matches.
   std::optional<ItemRef> FindIf(LevelHandle level, uint16_t start, bool subLevels,
                                 const std::function<bool(const Item&, ItemRef)>& match) const;
 
@@ -137,14 +149,16 @@ class HierTree {
 
   Level* LevelOf(LevelHandle level) const;
   std::optional<LevelHandle> NewLevel(std::optional<ItemRef> parent);
-  void FreeLevels(LevelHandle level);
+  std::vector<LevelHandle> LevelsFrom(LevelHandle level) const;
+  void FreeLevels(const std::vector<LevelHandle>& levels);
   void AddRows(LevelHandle level, int64_t rows);
   uint32_t RowsOf(const Item& item) const;
   void SortIn(Level& level, uint16_t index);
   int Order(const Level& level, uint16_t a, uint16_t b) const;
 
   bool sorted_;
-  ItemOrder order_;
+  uint64_t changes_ = 0;
+  uint64_t removals_ = 0;
   LevelHandle root_ = 0;
   std::vector<std::unique_ptr<Level>> levels_;  // by handle; slot 0 unused
   std::vector<LevelHandle> freeHandles_;        // handles of freed levels

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "DesignClasses.h"
+#include "Guard.h"
 #include "Library.h"
 #include "ZeltccDesign.h"
 
@@ -20,18 +21,20 @@ void CopyField(char (&field)[N], const char* text)
 HGLOBAL MakeControlInfo(DesignIndex index)
 {
   const DesignClass& design = kDesignClasses[index];
-  return NewDesignBlock<ControlInfo>([&design](ControlInfo& info) {
-    info.version = kControlInfoVersion;
-    info.typeCount = 1;
-    CopyField(info.className, design.className);
-    CopyField(info.caption, design.caption);
-    ControlTypeEntry& type = info.types[0];
-    type.width = kDesignSizeFlag | design.width;
-    type.height = kDesignSizeFlag | design.height;
-    type.style = design.defaultStyle;
-    CopyField(type.description, design.description);
-    type.toolboxBitmap = LoadBitmap(LibInstance, MAKEINTRESOURCE(design.toolboxBitmap));
-    type.dropCursor = LoadCursor(LibInstance, MAKEINTRESOURCE(kDropCursor));
+  return Guarded([&design] {
+    return NewDesignBlock<ControlInfo>([&design](ControlInfo& info) {
+      info.version = kControlInfoVersion;
+      info.typeCount = 1;
+      CopyField(info.className, design.className);
+      CopyField(info.caption, design.caption);
+      ControlTypeEntry& type = info.types[0];
+      type.width = kDesignSizeFlag | design.width;
+      type.height = kDesignSizeFlag | design.height;
+      type.style = design.defaultStyle;
+      CopyField(type.description, design.description);
+      type.toolboxBitmap = LoadBitmap(LibInstance, MAKEINTRESOURCE(design.toolboxBitmap));
+      type.dropCursor = LoadCursor(LibInstance, MAKEINTRESOURCE(kDropCursor));
+    });
   });
 }
 
@@ -61,15 +64,17 @@ HGLOBAL WINAPI LISTCLASSES(LPCSTR /*applicationName*/, WORD /*version*/,
                            LoadResourceFn loadResource, EditResourceFn /*editResource*/)
 {
   EditorLoadRes = loadResource;
-  return NewDesignBlock<ControlClassList>([](ControlClassList& list) {
-    list.count = kDesignClassCount;
-    for (int i = 0; i < kDesignClassCount; ++i) {
-      ControlClassEntry& entry = list.entries[i];
-      entry.info = kClassFunctions[i].info;
-      entry.style = kClassFunctions[i].style;
-      entry.flag = kClassFunctions[i].flag;
-      CopyField(entry.className, kDesignClasses[i].className);
-    }
+  return Guarded([] {
+    return NewDesignBlock<ControlClassList>([](ControlClassList& list) {
+      list.count = kDesignClassCount;
+      for (int i = 0; i < kDesignClassCount; ++i) {
+        ControlClassEntry& entry = list.entries[i];
+        entry.info = kClassFunctions[i].info;
+        entry.style = kClassFunctions[i].style;
+        entry.flag = kClassFunctions[i].flag;
+        CopyField(entry.className, kDesignClasses[i].className);
+      }
+    });
   });
 }
 

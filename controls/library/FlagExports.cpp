@@ -1,15 +1,18 @@
 // The flag functions: a control's own style bits as the text a dialog editor
 // writes into a resource script.
 #include "DesignClasses.h"
+#include "Guard.h"
 #include "ZeltccDesign.h"
 
 namespace {
 
 WORD WriteFlags(DesignIndex index, DWORD style, LPSTR text, WORD size)
 {
-  if (text)
-    WriteFlagText(FlagText(kDesignClasses[index].flags, LOWORD(style)), text, size);
-  return 0;
+  return Guarded([&] {
+    if (text)
+      WriteFlagText(FlagText(kDesignClasses[index].flags, LOWORD(style)), text, size);
+    return WORD{0};
+  });
 }
 
 }  // namespace

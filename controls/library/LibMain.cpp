@@ -3,6 +3,7 @@
 // process lets it go. A library that cannot register all of its classes
 // refuses to load, so that the failure shows at once instead of as controls
 // missing from dialogs later.
+#include "Guard.h"
 #include "Library.h"
 #include "Registration.h"
 #include "Zeltcc.h"
@@ -28,8 +29,10 @@ WORD WINAPI GETZELTVERSION()
 
 int WINAPI WEP(int /*exitReason*/)
 {
-  UnregisterControlClasses(LibInstance);
-  return 1;
+  return Guarded([] {
+    UnregisterControlClasses(LibInstance);
+    return 1;
+  });
 }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
@@ -37,7 +40,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
   switch (reason) {
     case DLL_PROCESS_ATTACH:
       DisableThreadLibraryCalls(instance);
-      return LibMain(instance);
+      return Guarded([instance] { return LibMain(instance); });
     case DLL_PROCESS_DETACH:
       WEP(reserved ? WEP_SYSTEM_EXIT : WEP_FREE_DLL);
       return TRUE;

@@ -7,6 +7,7 @@
 
 #include "ButtonIdNames.h"
 #include "DesignClasses.h"
+#include "Guard.h"
 #include "KitDialog.h"
 #include "ZeltccDesign.h"
 
@@ -176,11 +177,12 @@ extern "C" {
 #define ZELT_STYLE_FUNCTIONS(STYLE, DIALOG, INDEX)                                                \
   INT_PTR CALLBACK DIALOG(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)                \
   {                                                                                               \
-    return StyleDialogProc(INDEX, dialog, message, wParam, lParam);                               \
+    return Guarded([&] { return StyleDialogProc(INDEX, dialog, message, wParam, lParam); });      \
   }                                                                                               \
   WORD WINAPI STYLE(HWND parent, HGLOBAL style, StringToIdFn stringToId, IdToStringFn idToString) \
   {                                                                                               \
-    return RunStyleDialog(INDEX, DIALOG, parent, style, stringToId, idToString);                  \
+    return Guarded(                                                                               \
+        [&] { return RunStyleDialog(INDEX, DIALOG, parent, style, stringToId, idToString); });    \
   }
 
 ZELT_STYLE_FUNCTIONS(ZELTBTNSTYLE, ZELTBTNSTYLEDLG, kDesignButton)

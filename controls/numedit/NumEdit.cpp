@@ -15,6 +15,7 @@
 #include "AutoRepeat.h"
 #include "ControlState.h"
 #include "EditField.h"
+#include "Guard.h"
 #include "NumEdit.h"
 #include "NumberFormat.h"
 #include "RepeatLogic.h"
@@ -721,7 +722,7 @@ LRESULT NumEdit_OnFieldMessage(HWND edit, UINT message, WPARAM wParam)
 
 }  // namespace
 
-extern "C" LRESULT CALLBACK ZELTNUMEDITWINFN(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT NumEditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
   const int x = GET_X_LPARAM(lParam);
   const int y = GET_Y_LPARAM(lParam);
@@ -813,4 +814,11 @@ extern "C" LRESULT CALLBACK ZELTNUMEDITWINFN(HWND edit, UINT message, WPARAM wPa
         return NumEdit_OnNumberMessage(edit, message, wParam, lParam);
       return DefWindowProc(edit, message, wParam, lParam);
   }
+}
+
+// Runs the procedure through the library's guard: no exception reaches the
+// caller.
+extern "C" LRESULT CALLBACK ZELTNUMEDITWINFN(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return GuardedWindowProc(NumEditProcedure, edit, message, wParam, lParam, {EN_ERRSPACE, 0});
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ControlState.h"
+#include "Guard.h"
 #include "Painting.h"
 #include "PercentBar.h"
 #include "PercentBarLogic.h"
@@ -182,7 +183,7 @@ void PercentBar_OnSetRange(HWND bar, uint32_t maximum)
 
 }  // namespace
 
-extern "C" LRESULT CALLBACK ZELTPCTBARWINFN(HWND bar, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT PercentBarProcedure(HWND bar, UINT message, WPARAM wParam, LPARAM lParam)
 {
   switch (message) {
     case WM_CREATE:
@@ -202,4 +203,11 @@ extern "C" LRESULT CALLBACK ZELTPCTBARWINFN(HWND bar, UINT message, WPARAM wPara
     default:
       return DefWindowProc(bar, message, wParam, lParam);
   }
+}
+
+// Runs the procedure through the library's guard: no exception reaches the
+// caller.
+extern "C" LRESULT CALLBACK ZELTPCTBARWINFN(HWND bar, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return GuardedWindowProc(PercentBarProcedure, bar, message, wParam, lParam);
 }

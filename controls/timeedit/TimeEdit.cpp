@@ -3,6 +3,7 @@
 // (PartField.h).
 #include <windows.h>
 
+#include "Guard.h"
 #include "PartField.h"
 #include "TimeEdit.h"
 #include "TimeText.h"
@@ -91,7 +92,7 @@ void TimeEdit_Take(HWND edit, const uint16_t (&words)[3], bool textOnly)
 
 }  // namespace
 
-extern "C" LRESULT CALLBACK ZELTTIMEEDITWINFN(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT TimeEditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
   switch (message) {
     case WM_CREATE:
@@ -121,4 +122,11 @@ extern "C" LRESULT CALLBACK ZELTTIMEEDITWINFN(HWND edit, UINT message, WPARAM wP
     default:
       return PartFieldProc(edit, message, wParam, lParam, kTimeKind);
   }
+}
+
+// Runs the procedure through the library's guard: no exception reaches the
+// caller.
+extern "C" LRESULT CALLBACK ZELTTIMEEDITWINFN(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return GuardedWindowProc(TimeEditProcedure, edit, message, wParam, lParam, {EN_ERRSPACE, 0});
 }

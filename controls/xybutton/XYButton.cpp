@@ -9,6 +9,7 @@
 
 #include "AutoRepeat.h"
 #include "ControlState.h"
+#include "Guard.h"
 #include "Library.h"
 #include "Notify.h"
 #include "Picture.h"
@@ -202,7 +203,7 @@ void XYButton_OnMouseLost(HWND button)
 
 }  // namespace
 
-extern "C" LRESULT CALLBACK ZELTUDLRWINFN(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT XYButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
   const int x = GET_X_LPARAM(lParam);
   const int y = GET_Y_LPARAM(lParam);
@@ -239,4 +240,11 @@ extern "C" LRESULT CALLBACK ZELTUDLRWINFN(HWND button, UINT message, WPARAM wPar
     default:
       return DefWindowProc(button, message, wParam, lParam);
   }
+}
+
+// Runs the procedure through the library's guard: no exception reaches the
+// caller.
+extern "C" LRESULT CALLBACK ZELTUDLRWINFN(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return GuardedWindowProc(XYButtonProcedure, button, message, wParam, lParam);
 }

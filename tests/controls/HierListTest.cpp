@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -429,6 +430,7 @@ TEST_F(HierListOwnerDrawTest, VariableHeightsComeFromTheParentWhichDrawsEachRow)
 {
   Create(HLBS_OWNERDRAWVARIABLE | HLBS_HASSTRINGS);
   ASSERT_EQ(owner.measured.size(), 1u) << "asked once at creation";
+  EXPECT_EQ(owner.measured[0].Width, 0) << "no width at creation";
   Add("a");
   Add("b");
   Add("c", Root(), 1);
@@ -605,6 +607,330 @@ TEST_F(HierListTest, PictureOfAThreeLevelTree)
   UpdateWindow(parent.Window());
   vornel::test::SaveWindowShot(parent.Window(), "hierarchical-list");
   EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), 3);
+}
+
+// Heights the rows cannot take are refused and change nothing; the list
+// goes on scrolling, sizing and painting with the height it has.
+TEST_F(HierListTest, ItemHeightsBelow1OrAbove255AreRefused)
+{
+  Create(WS_VSCROLL, 4);
+  for (int i = 0; i < 10; ++i) Add("Row");
+  const struct {
+    WPARAM height;
+    LRESULT result;
+    LRESULT heightAfter;
+  } cases[] = {{65536, LB_ERR, kRowHeight},
+               {256, LB_ERR, kRowHeight},
+               {0, LB_ERR, kRowHeight},
+               {255, 255, 255},
+               {1, 1, 1},
+               {65536 + 16, LB_ERR, 1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SendMessage(list, LB_SETITEMHEIGHT, c.height, 0), c.result) << c.height;
+    EXPECT_EQ(SendMessage(list, LB_GETITEMHEIGHT, 0, 0), c.heightAfter) << c.height;
+    SendMessage(list, HLM_REFRESH, 0, 0);
+    SendMessage(list, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+    SetWindowPos(list, nullptr, 0, 0, 200, 4 * kRowHeight + 5, SWP_NOMOVE | SWP_NOZORDER);
+    UpdateWindow(list);
+  }
+  EXPECT_TRUE(IsWindow(list));
+}
+
+// The tracking positions the scroll bar had whenever the list was told of a
+// thumb drag (SB_THUMBTRACK).
+struct ThumbTracking {
+  HWND list = nullptr;
+  std::vector<int> positions;
+
+  static ThumbTracking*& Current()
+  {
+    static ThumbTracking* current = nullptr;
+    return current;
+  }
+
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+  {
+    const auto& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    ThumbTracking* self = Current();
+    if (code == HC_ACTION && self && call.hwnd == self->list && call.message == WM_VSCROLL &&
+        LOWORD(call.wParam) == SB_THUMBTRACK) {
+      SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+      GetScrollInfo(call.hwnd, SB_VERT, &info);
+      self->positions.push_back(info.nTrackPos);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+};
+
+// 100 002 rows, each item's text naming its row: the thumb dragged to about
+// row 70 000 makes the row it was dragged to the first one, although the
+// message carries only 16 bits of the position.
+TEST_F(HierListTest, DraggingTheThumbPastRow65535ShowsTheRowItWasDraggedTo)
+{
+  constexpr int kRows = 8;
+  constexpr int kSubItems = 50000;  // under each of two root items
+  constexpr int kTarget = 70000;
+  Create(WS_VSCROLL, kRows);
+  for (int r = 0; r < 2; ++r) {
+    const int rootRow = r * (kSubItems + 1);
+    Add(("Row " + std::to_string(rootRow)).c_str());
+    for (int k = 0; k < kSubItems; ++k)
+      Add(("Row " + std::to_string(rootRow + 1 + k)).c_str(), Root(), static_cast<uint16_t>(r));
+    SendMessage(list, HLM_EXPAND, 0, MAKELPARAM(0, r));
+  }
+  const int maximum = ScrollMaximum();
+  ASSERT_EQ(maximum, 2 * (kSubItems + 1) - kRows);
+
+  // Press on the thumb, move down to where the thumb stands for the target
+  // row, release: the moves wait in the queue for the scroll bar's drag.
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  ASSERT_TRUE(GetScrollBarInfo(list, OBJID_VSCROLL, &bar));
+  const int arrow = bar.dxyLineButton;
+  const int thumb = bar.xyThumbBottom - bar.xyThumbTop;
+  const int track = bar.rcScrollBar.bottom - bar.rcScrollBar.top - 2 * arrow - thumb;
+  ASSERT_GT(track, 0);
+  POINT grab{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2,
+             bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
+  POINT drop{grab.x,
+             grab.y + static_cast<int>(static_cast<double>(kTarget) * track / maximum + 0.5)};
+  ScreenToClient(list, &drop);
+  PostMessage(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(drop.x, drop.y));
+  PostMessage(list, WM_LBUTTONUP, 0, MAKELPARAM(drop.x, drop.y));
+  ThumbTracking tracking;
+  tracking.list = list;
+  ThumbTracking::Current() = &tracking;
+  HHOOK hook =
+      SetWindowsHookEx(WH_CALLWNDPROC, &ThumbTracking::Hook, nullptr, GetCurrentThreadId());
+  SendMessage(list, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(grab.x, grab.y));
+  UnhookWindowsHookEx(hook);
+  ThumbTracking::Current() = nullptr;
+
+  ASSERT_FALSE(tracking.positions.empty()) << "the thumb was dragged";
+  const int dragged = tracking.positions.back();
+  EXPECT_GT(dragged, 0xFFFF);
+  EXPECT_NEAR(dragged, kTarget, 3 * maximum / track);
+  HierItemName first{};
+  EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, reinterpret_cast<LPARAM>(&first)), dragged);
+  char text[16] = {};
+  HierGetText get{first.Level, first.Index, text};
+  SendMessage(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(&get));
+  EXPECT_EQ(std::string(text), "Row " + std::to_string(dragged));
+}
+
+// The mouse taken away during a drag ends it: moving the pointer over the
+// list afterwards, with no button down, selects nothing.
+TEST_F(HierListTest, LosingTheMouseEndsTheDrag)
+{
+  const struct {
+    const char* how;
+    // Done when the selection changes.
+    std::function<void(HWND parentWindow, HWND list)> takeAway;
+  } cases[] = {
+      {"the parent captures the mouse", [](HWND parentWindow, HWND) { SetCapture(parentWindow); }},
+      {"the system cancels the drag",
+       [](HWND, HWND control) { SendMessage(control, WM_CANCELMODE, 0, 0); }},
+  };
+  for (const auto& c : cases) {
+    Create(0);
+    Add("One");
+    Add("Two");
+    Add("Three");
+    parent.OnNotification([&](const Notification& n) {
+      if (n.message == WM_COMMAND && n.control == list && n.high == LBN_SELCHANGE)
+        c.takeAway(parent.Window(), list);
+    });
+    SendMessage(list, WM_LBUTTONDOWN, MK_LBUTTON, At(30, 4));
+    parent.OnNotification(nullptr);
+    EXPECT_NE(GetCapture(), list) << c.how;
+    parent.Clear();
+    for (int row : {1, 2}) SendMessage(list, WM_MOUSEMOVE, 0, At(30, row * kRowHeight + 4));
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 0) << c.how;
+    EXPECT_TRUE(Codes().empty()) << c.how;
+    ReleaseCapture();
+    DestroyWindow(list);
+    list = nullptr;
+  }
+}
+
+// A parent that adds and removes items of the list while the list asks it
+// to measure, compare or draw an item: the list holds no reference into its
+// items across these messages. Only the outermost message meddles, so that
+// the items it adds don't meddle in turn, and only so many times, so that
+// the repaints its changes ask for come to an end.
+struct MeddlingParent {
+  HWND list = nullptr;
+  std::mt19937 random{31};
+  int adds = 0;          // items to add from each handler
+  bool removes = false;  // and one random item to remove
+  int depth = 0;         // handlers running
+  int budget = 1000;     // meddlings left
+  uint16_t measuredHeight = 0;
+  WNDPROC previous = nullptr;
+
+  static MeddlingParent*& Current()
+  {
+    static MeddlingParent* current = nullptr;
+    return current;
+  }
+
+  void Meddle()
+  {
+    ++depth;
+    for (int k = 0; k < adds; ++k) {
+      HierAddItem add{0, 0, {}};
+      add.Item.Data = random();
+      SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(&add));
+    }
+    if (removes) {
+      const uint16_t root = static_cast<uint16_t>(SendMessage(list, HLM_GETCHILD, 0, 0));
+      const uint16_t levels[] = {root,
+                                 static_cast<uint16_t>(SendMessage(list, HLM_GETCHILD, 0, root))};
+      SendMessage(list, LB_DELETESTRING, random() % 4, levels[random() % 2]);
+    }
+    --depth;
+  }
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+  {
+    MeddlingParent& self = *Current();
+    switch (message) {
+      case WM_MEASUREITEM:
+      case WM_COMPAREITEM:
+      case WM_DRAWITEM: {
+        if (self.depth == 0 && self.list && self.budget > 0) {
+          --self.budget;
+          self.Meddle();
+        }
+        if (message == WM_MEASUREITEM)
+          reinterpret_cast<HierMeasureItem*>(lParam)->Height = self.measuredHeight;
+        if (message == WM_COMPAREITEM) {
+          const auto& compare = *reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam);
+          return compare.itemData1 < compare.itemData2 ? -1
+                                                       : (compare.itemData1 > compare.itemData2);
+        }
+        return TRUE;
+      }
+      default:
+        return CallWindowProc(self.previous, window, message, wParam, lParam);
+    }
+  }
+};
+
+class HierListMeddlingTest : public HierListTest {
+ protected:
+  void SetUp() override
+  {
+    HierListTest::SetUp();
+    MeddlingParent::Current() = &meddler;
+    meddler.previous = reinterpret_cast<WNDPROC>(SetWindowLongPtr(
+        parent.Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MeddlingParent::Procedure)));
+  }
+  void TearDown() override
+  {
+    meddler.list = nullptr;
+    HierListTest::TearDown();
+    SetWindowLongPtr(parent.Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(meddler.previous));
+    MeddlingParent::Current() = nullptr;
+  }
+
+  LRESULT AddData(uint32_t value, uint16_t level = 0, uint16_t index = 0)
+  {
+    HierAddItem add{level, index, {}};
+    add.Item.Data = value;
+    return SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(&add));
+  }
+
+  MeddlingParent meddler;
+};
+
+// The parent adds items while it measures a new one: the height it gives
+// goes to the item it measured.
+TEST_F(HierListMeddlingTest, TheMeasuredHeightGoesToTheMeasuredItem)
+{
+  meddler.measuredHeight = 12;
+  Create(HLBS_OWNERDRAWVARIABLE);
+  meddler.measuredHeight = 21;
+  meddler.list = list;
+  meddler.adds = 40;
+  const LRESULT index = AddData(7);
+  ASSERT_EQ(index, 0);
+  const HierItemName measured{0, 0};
+  EXPECT_EQ(SendMessage(list, LB_GETITEMHEIGHT, 0, reinterpret_cast<LPARAM>(&measured)), 21);
+  EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 41);
+}
+
+// The parent adds and removes items while it compares: every item of the
+// sorted level still has a display position of its own.
+TEST_F(HierListMeddlingTest, ChangesWhileComparingLeaveEveryItemShownOnce)
+{
+  Create(WS_VSCROLL | HLBS_OWNERDRAWFIXED | HLBS_SORT | HLBS_NOINTEGRALHEIGHT, 200);
+  for (uint32_t value = 0; value < 8; ++value) AddData(value * 1000);
+  meddler.list = list;
+  meddler.adds = 3;
+  meddler.removes = true;
+  for (uint32_t value : {3500u, 10u, 99999u, 4200u}) AddData(value);
+  meddler.list = nullptr;
+  const auto count = static_cast<uint16_t>(SendMessage(list, LB_GETCOUNT, 0, 0));
+  std::vector<int> tops;
+  for (uint16_t i = 0; i < count; ++i) {
+    const auto rect = RectOf(Root(), i);
+    ASSERT_TRUE(rect) << "item " << i;
+    tops.push_back(rect->Top);
+  }
+  std::sort(tops.begin(), tops.end());
+  EXPECT_EQ(std::adjacent_find(tops.begin(), tops.end()), tops.end()) << "two items on one row";
+  EXPECT_EQ(tops.back(), (count - 1) * kRowHeight);
+}
+
+// A storm against a sorted, variable-height owner-drawn list whose parent
+// adds and removes items from every measure, compare and draw.
+TEST_F(HierListMeddlingTest, StormWithAParentThatChangesTheItems)
+{
+  meddler.measuredHeight = kRowHeight;
+  Create(WS_VSCROLL | HLBS_OWNERDRAWVARIABLE | HLBS_SORT, 4);
+  meddler.list = list;
+  meddler.adds = 1;
+  meddler.removes = true;
+  vornel::test::RunMessageStorm(
+      list, {3131, 2000, [this](HWND control, std::mt19937& random) {
+               const uint16_t level = static_cast<uint16_t>(random() % 2 ? 0 : Root());
+               const uint16_t index = static_cast<uint16_t>(random() % 5);
+               switch (random() % 6) {
+                 case 0:
+                 case 1:
+                   AddData(random() % 100, level, index);
+                   break;
+                 case 2:
+                   SendMessage(control, LB_DELETESTRING, index, level);
+                   break;
+                 case 3: {
+                   HierFind find{0, 0xFFFF, {}};
+                   find.Item.Data = random() % 100;
+                   SendMessage(control, LB_FINDSTRINGEXACT, 1, reinterpret_cast<LPARAM>(&find));
+                   break;
+                 }
+                 case 4:
+                   SendMessage(control, HLM_EXPAND, 0, MAKELPARAM(level, index));
+                   break;
+                 case 5:
+                   InvalidateRect(control, nullptr, FALSE);
+                   UpdateWindow(control);
+                   break;
+               }
+             }});
+  meddler.list = nullptr;
+  ASSERT_TRUE(IsWindow(list));
+  // Every row from the top shows an item, and the list goes no further.
+  const uint32_t rows = static_cast<uint32_t>(ScrollMaximum()) + 1;
+  SendMessage(list, WM_VSCROLL, MAKEWPARAM(SB_TOP, 0), 0);
+  for (uint32_t row = 0; row < rows && SendMessage(list, LB_GETCOUNT, 0, 0) > 0; ++row) {
+    HierItemName first{};
+    ASSERT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, reinterpret_cast<LPARAM>(&first)),
+              static_cast<LRESULT>(row));
+    ASSERT_TRUE(RectOf(first.Level, first.Index)) << "row " << row;
+    SendMessage(list, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+  }
 }
 
 }  // namespace

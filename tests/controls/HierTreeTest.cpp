@@ -3,10 +3,13 @@
 // the rows staying equal to a full count through random changes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "FailingAllocation.h"
 #include "HierTree.h"
 
 namespace {
@@ -178,21 +181,28 @@ TEST(HierTreeSort, DisplayOrderIsSortedAndIndexesStayInOrderOfAdding)
       << "removal leaves index order";
 }
 
-TEST(HierTreeSort, DataItemsSortByTheGivenOrderOrAsNumbers)
+// Data items sort as numbers; items that the list's parent orders are
+// added at a position and placed where the parent's answers put them.
+TEST(HierTreeSort, DataItemsSortAsNumbersOrGoWhereTheyArePlaced)
 {
   HierTree plain(true);
-  HierTree reversed(true, [](const Item& a, uint16_t, const Item& b, uint16_t) {
-    return a.data > b.data ? -1 : (a.data < b.data ? 1 : 0);
-  });
+  HierTree placed(true);
   for (uint64_t value : {5u, 0xFFFFFFFFu, 1u}) {
     plain.Add({}, Data(value));
-    reversed.Add({}, Data(value));
+    const auto index = placed.Add({}, Data(value), kAllItems);
+    EXPECT_EQ(placed.PositionOf({placed.Root(), *index}), *index) << "kept at the end";
   }
-  const auto firstData = [](const HierTree& t) {
-    return t.Get({t.Root(), t.IndexAt(t.Root(), 0)})->data;
+  placed.Place({placed.Root(), 1}, 0);
+  const auto dataAt = [](const HierTree& t, uint16_t position) {
+    return t.Get({t.Root(), t.IndexAt(t.Root(), position)})->data;
   };
-  EXPECT_EQ(firstData(plain), 1u);
-  EXPECT_EQ(firstData(reversed), 0xFFFFFFFFu);
+  EXPECT_EQ(dataAt(plain, 0), 1u);
+  EXPECT_EQ(dataAt(placed, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(dataAt(placed, 1), 5u);
+  EXPECT_EQ(dataAt(placed, 2), 1u);
+  placed.Place({placed.Root(), 1}, kAllItems);
+  EXPECT_EQ(dataAt(placed, 2), 0xFFFFFFFFu) << "a position beyond the level is its end";
+  EXPECT_EQ(placed.PositionOf({placed.Root(), 0}), 0);
 }
 
 TEST(HierTreeInsert, UnsortedInsertMovesTheNewItemToItsDisplayPosition)
@@ -296,6 +306,119 @@ TEST(HierTreeRandom, VisibleCountAlwaysEqualsTheRowsShown)
           }
           break;
       }
+    }
+  }
+}
+
+// What the list holds across a message to its parent stays good while the
+// counts are unchanged: adding changes display positions, removing and
+// clearing item references too; expanding and collapsing neither.
+TEST_F(SmallTree, ChangesAndRemovalsCountWhatMovesPositionsAndReferences)
+{
+  const struct {
+    const char* change;
+    std::function<void(HierTree&)> apply;
+    bool positionsMove;
+    bool referencesMove;
+  } cases[] = {
+      {"add", [](HierTree& t) { t.Add({}, Text("Three")); }, true, false},
+      {"remove",
+       [](HierTree& t) {
+         t.Remove({t.Root(), 1});
+       },
+       true, true},
+      {"clear", [](HierTree& t) { t.Clear(); }, true, true},
+      {"expand",
+       [](HierTree& t) {
+         t.Expand({t.Root(), 0});
+       },
+       false, false},
+      {"collapse all", [](HierTree& t) { t.CollapseAll(); }, false, false},
+  };
+  for (const auto& c : cases) {
+    const uint64_t changes = tree.Changes();
+    const uint64_t removals = tree.Removals();
+    c.apply(tree);
+    EXPECT_EQ(tree.Changes() != changes, c.positionsMove) << c.change;
+    EXPECT_EQ(tree.Removals() != removals, c.referencesMove) << c.change;
+  }
+}
+
+// Everything about the tree that a failed change must leave as it was: each
+// item in depth-first order with its place, state and display position,
+// and the rows.
+std::string Dump(const HierTree& tree)
+{
+  std::string dump = "rows " + std::to_string(tree.VisibleCount()) + ":";
+  for (const ItemRef& row : RowsByWalk(tree)) dump += " " + tree.Get(row)->text;
+  tree.Walk([&](const Item& item, ItemRef ref) {
+    dump += "\n" + std::to_string(ref.level) + "/" + std::to_string(ref.index) + " " + item.text +
+            " child " + std::to_string(item.child) + (item.expanded ? " expanded" : "") + " at " +
+            std::to_string(tree.PositionOf(ref));
+    return true;
+  });
+  return dump;
+}
+
+// Running out of memory at any allocation of a change throws and leaves the
+// tree as it was; the same change succeeds afterwards.
+TEST(HierTreeMemory, AChangeThatRunsOutOfMemoryLeavesTheTreeAsItWas)
+{
+  const struct {
+    const char* change;
+    std::function<void(HierTree&)> apply;
+  } cases[] = {
+      {"a root item", [](HierTree& t) { t.Add({}, Text("New")); }},
+      {"a sub-item in a new level",
+       [](HierTree& t) {
+         t.Add(ItemRef{t.Root(), 2}, Text("New"));
+       }},
+      {"a sub-item in a level",
+       [](HierTree& t) {
+         t.Add(ItemRef{t.Root(), 0}, Text("New"));
+       }},
+      {"removing an item with sub-levels",
+       [](HierTree& t) {
+         t.Remove({t.Root(), 0});
+       }},
+      {"removing the only sub-item",
+       [](HierTree& t) {
+         t.Remove({t.Get({t.Root(), 1})->child, 0});
+       }},
+      {"collapsing",
+       [](HierTree& t) {
+         t.Collapse({t.Root(), 0});
+       }},
+  };
+  for (const auto& c : cases) {
+    for (int after = 0;; ++after) {
+      // Root items A (expanded, with two sub-items, the first of them with
+      // one of its own), B (one sub-item) and C.
+      HierTree tree(true);
+      for (const char* text : {"A", "B", "C"}) tree.Add({}, Text(text));
+      const ItemRef a{tree.Root(), 0};
+      tree.Add(a, Text("A1"));
+      tree.Add(a, Text("A2"));
+      tree.Add(ItemRef{tree.Get(a)->child, 0}, Text("A1a"));
+      tree.Add(ItemRef{tree.Root(), 1}, Text("B1"));
+      tree.Expand(a);
+      tree.Expand({tree.Get(a)->child, 0});
+      const std::string before = Dump(tree);
+      bool threw = false;
+      vornel::test::FailAllocationAfter(after);
+      try {
+        c.apply(tree);
+      } catch (const std::bad_alloc&) {
+        threw = true;
+      }
+      vornel::test::StopFailingAllocations();
+      ASSERT_EQ(threw, vornel::test::AllocationFailed()) << c.change << ", allocation " << after;
+      if (!threw)
+        break;
+      EXPECT_EQ(Dump(tree), before) << c.change << ", allocation " << after;
+      c.apply(tree);
+      EXPECT_EQ(RowsByWalk(tree).size(), tree.VisibleCount())
+          << c.change << ", allocation " << after;
     }
   }
 }
