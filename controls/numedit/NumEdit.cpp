@@ -457,7 +457,7 @@ LRESULT NumEdit_OnNumberMessage(HWND edit, UINT message, WPARAM wParam, LPARAM l
       return ToLong(NumEdit_Value(edit));
     case NEM_GETDOUBLE:
       if (auto* out = reinterpret_cast<double*>(lParam))
-        *out = static_cast<double>(NumEdit_Value(edit));
+        *out = ToDouble(NumEdit_Value(edit));
       return 0;
     case NEM_GETLONGDOUBLE:
       if (auto* out = reinterpret_cast<uint8_t(*)[10]>(lParam))

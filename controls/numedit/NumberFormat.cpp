@@ -110,6 +110,14 @@ uint16_t ToWord(long double value)
   return static_cast<uint16_t>(std::clamp(ToLong(value), kLowestWord, kHighestWord));
 }
 
+double ToDouble(long double value)
+{
+  constexpr long double kLargest = std::numeric_limits<double>::max();
+  if (std::isfinite(value))
+    return static_cast<double>(std::clamp(value, -kLargest, kLargest));
+  return static_cast<double>(value);
+}
+
 Clamped ClampToRange(long double value, bool rangeOn, long double minimum, long double maximum)
 {
   Clamped result{value, false, false};

@@ -33,6 +33,11 @@ int32_t ToLong(long double value);
 // the nearest of them; not a number gives 0.
 uint16_t ToWord(long double value);
 
+// The value as the 64-bit real NEM_GETDOUBLE stores, to its nearest double:
+// a finite value beyond the double's range gives the largest double of its
+// sign (an infinity or not a number stays what it is).
+double ToDouble(long double value);
+
 // A value held within a range: above the maximum it becomes the maximum, then
 // below the minimum the minimum.
 struct Clamped {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -325,8 +326,9 @@ TEST_F(NumEditTest, FocusLossStopsForAFieldGoneOrFocusedAgain)
 }
 
 // Values beyond what the integer messages and formats hold give the nearest
-// integer they hold, never the other end.
-TEST_F(NumEditTest, IntegersOfValuesBeyondTheirRangeSaturate)
+// integer they hold, never the other end; one beyond the doubles gives the
+// largest double.
+TEST_F(NumEditTest, ValuesBeyondWhatTheMessagesHoldSaturate)
 {
   struct Row {
     const char* text;
@@ -351,6 +353,13 @@ TEST_F(NumEditTest, IntegersOfValuesBeyondTheirRangeSaturate)
     SetFocus(edit);
     Leave();
     EXPECT_EQ(Text(edit), row.integerForm) << row.text;
+    DestroyWindow(edit);
+  }
+  for (const char* text : {"1e4000", "-1e4000"}) {
+    HWND edit = Create(text);
+    double read = 0;
+    SendMessage(edit, NEM_GETDOUBLE, 0, reinterpret_cast<LPARAM>(&read));
+    EXPECT_EQ(read, (text[0] == '-' ? -1 : 1) * std::numeric_limits<double>::max()) << text;
     DestroyWindow(edit);
   }
 }
@@ -774,7 +783,12 @@ TEST_F(NumEditTest, StormOfRandomMessages)
               SendMessage(control, NEM_SETFORMAT, 0, reinterpret_cast<LPARAM>(&format));
               break;
             case 1:
-              SendMessage(control, NEM_GETVALUETEXT, 0, reinterpret_cast<LPARAM>(buffer));
+              if (random() % 2) {
+                SendMessage(control, NEM_GETVALUETEXT, 0, reinterpret_cast<LPARAM>(buffer));
+              } else {
+                *reinterpret_cast<WORD*>(buffer) = static_cast<WORD>(random() % sizeof buffer);
+                SendMessage(control, EM_GETLINE, any, reinterpret_cast<LPARAM>(buffer));
+              }
               break;
             case 2:
               SendMessage(control, NEM_GETINT + random() % 3, 0, 0);

@@ -2,6 +2,7 @@
 // the edit and display forms of every number format.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -64,6 +65,12 @@ TEST(NumberFormatTest, ConversionsTruncateAndSaturateOutside)
     EXPECT_EQ(ToWord(row.value), row.asWord) << row.name;
   }
   EXPECT_EQ(EditForm(NEF_INTEGER, 1e20L, 0, false, ""), "2147483647");
+  const double largest = std::numeric_limits<double>::max();
+  EXPECT_EQ(ToDouble(2.5L), 2.5);
+  EXPECT_EQ(ToDouble(1e4000L), largest) << "beyond the double's range";
+  EXPECT_EQ(ToDouble(-1e4000L), -largest);
+  EXPECT_EQ(ToDouble(infinity), std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(ToDouble(nan)));
   EXPECT_EQ(DisplayForm(NEF_GENERAL, "-1e20", 0, true), "-2147483648") << "LED kind";
 }
 

@@ -257,8 +257,9 @@ TEST_F(TimeEditTest, StormOfRandomMessages)
   auto own = [](HWND control, std::mt19937& random) {
     static TimeEditFormat format;
     static uint16_t words[3];
+    static char line[16];
     static const char* const texts[] = {"", "7", "23:59:59", "123456789", "::"};
-    switch (random() % 4) {
+    switch (random() % 5) {
       case 0:
         format = {static_cast<uint16_t>(random() % 2), static_cast<uint16_t>(random() % 30),
                   static_cast<uint16_t>(random() % 3 ? random() % 70 : random()),
@@ -269,6 +270,10 @@ TEST_F(TimeEditTest, StormOfRandomMessages)
         words[0] = static_cast<uint16_t>(random());
         SendMessage(control, TEM_GETFORMAT + random() % 9, 0,
                     random() % 2 ? reinterpret_cast<LPARAM>(words) : 0);
+        break;
+      case 2:
+        *reinterpret_cast<WORD*>(line) = static_cast<WORD>(random() % sizeof line);
+        SendMessage(control, EM_GETLINE, random() % 3, reinterpret_cast<LPARAM>(line));
         break;
       default:
         vornel::test::PartFieldEditMessage(control, random, texts);
