@@ -306,7 +306,8 @@ void OnSetFocus(HWND field)
 }
 
 // The focus leaves: a part left half typed shows its number as every other
-// part does.
+// part does. A field that the parent destroyed, or gave the focus back to,
+// while it heard EN_KILLFOCUS is left alone.
 void OnKillFocus(HWND field, const PartFieldKind& kind)
 {
   if (LockedPartField state{field}) {
@@ -318,11 +319,12 @@ void OnKillFocus(HWND field, const PartFieldKind& kind)
   FieldActions actions;
   actions.Notify(EN_KILLFOCUS);
   actions.Run(field);
-  if (!IsWindow(field))
-    return;
-  DestroyCaret();
-  if (LockedPartField state{field})
+  if (LockedPartField state{field}; state && !state->field.hasFocus) {
+    DestroyCaret();
     state->field.caretShown = 0;
+  } else {
+    return;
+  }
   InvalidateRect(field, nullptr, FALSE);
   UpdateWindow(field);
 }

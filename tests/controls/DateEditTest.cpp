@@ -271,6 +271,25 @@ TEST_F(DateEditTest, AHalfTypedPartShowsItsNumberOnceTheFocusLeaves)
   EXPECT_EQ(differing, 0) << "03-14-0020 in both";
 }
 
+// A parent that gives the field the focus back while it hears EN_KILLFOCUS
+// leaves it focused with its caret.
+TEST_F(DateEditTest, FocusGivenBackOnFocusLossKeepsTheCaret)
+{
+  HWND edit = Create();
+  SetFocus(edit);
+  parent.OnNotification([&](const Notification& n) {
+    if (n.high == EN_KILLFOCUS)
+      SetFocus(edit);
+  });
+  SetFocus(parent.Window());
+  parent.OnNotification(nullptr);
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &info));
+  EXPECT_EQ(info.hwndFocus, edit);
+  EXPECT_EQ(info.hwndCaret, edit);
+}
+
 // A digit at the end of a part, whose places are all taken, beeps and
 // changes nothing: after a full year (no 19937 held at 9999) and at the
 // separators.

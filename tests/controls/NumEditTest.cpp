@@ -313,7 +313,11 @@ TEST_F(NumEditTest, FocusLossStopsForAFieldGoneOrFocusedAgain)
   parent.Clear();
   Leave();
   parent.OnNotification(nullptr);
-  EXPECT_EQ(GetFocus(), edit);
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &info));
+  EXPECT_EQ(info.hwndFocus, edit);
+  EXPECT_EQ(info.hwndCaret, edit) << "the caret it made again is kept";
   EXPECT_EQ(Text(edit), "15") << "neither held at the maximum nor in fixed decimals";
   EXPECT_EQ(Sent(), (std::vector{Told(edit, EN_KILLFOCUS), Told(edit, EN_SETFOCUS)}));
   parent.OnNotification([&](const Notification& n) {
