@@ -7,9 +7,15 @@
 
 namespace {
 
-char DayWaits(const PartValues& values)
+// A month from 2 on, a day from 4 on (from 3 on in February) is complete with
+// its first digit; the year always waits for its four.
+char DateWaits(int part, const PartValues& values)
 {
-  return values.first == 2 ? '3' : '4';
+  if (part == 1)
+    return '2';
+  if (part == 2)
+    return values.first == 2 ? '3' : '4';
+  return kEveryDigitWaits;
 }
 
 }  // namespace
@@ -26,7 +32,7 @@ PartRules DateRules(char separator, int thisYear)
 {
   char year[16];
   snprintf(year, sizeof year, "%04i", thisYear);
-  return {separator, "01", year, 4, LimitDate, '2', DayWaits};
+  return {separator, "01", year, 4, LimitDate, DateWaits};
 }
 
 std::string DateText(const Date& date, char separator)

@@ -87,6 +87,17 @@ int ReplaceSelection(const EditText& edit, EditCursor& cursor, const char* sourc
   return result;
 }
 
+size_t CopyLine(const char* line, size_t length, char* buffer)
+{
+  uint16_t size = 0;
+  memcpy(&size, buffer, sizeof size);
+  const size_t copied = std::min<size_t>(length, size);
+  memcpy(buffer, line, copied);
+  if (copied < size)
+    buffer[copied] = '\0';
+  return copied;
+}
+
 TextSpan CopiedSpan(const EditText& edit, const EditCursor& cursor)
 {
   const size_t length = edit.Length();

@@ -50,6 +50,12 @@ bool DeleteSelection(const EditText& edit, EditCursor& cursor);
 // nothing was typed).
 int ReplaceSelection(const EditText& edit, EditCursor& cursor, const char* source);
 
+// EM_GETLINE of every field, as the platform's edit controls take it: the
+// buffer's first word gives its size in characters (the line number in
+// wParam does not matter for one line). Copies as much of `line` as fits,
+// then a zero when there is room; returns the characters copied.
+size_t CopyLine(const char* line, size_t length, char* buffer);
+
 // The part that a copy puts on the clipboard: the selection, or with an empty
 // selection the one character at its start (none at the end of the text).
 struct TextSpan {

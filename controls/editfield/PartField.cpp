@@ -26,29 +26,46 @@ void SyncText(PartFieldState& state, const PartFieldKind& kind)
   SetFieldText(state.field, kind.text(state).c_str());
 }
 
-// Takes the result of a typed digit or a deletion.
-void Apply(PartFieldState& state, const PartEdit& edit, const PartFieldKind& kind)
+void StoreValues(PartFieldState& state, const PartValues& values)
 {
-  SetPartValues(state, edit.values, kind);
+  state.values[0] = static_cast<uint16_t>(values.first);
+  state.values[1] = static_cast<uint16_t>(values.second);
+  state.values[2] = static_cast<uint16_t>(values.third);
+}
+
+// Takes the result of a typed digit or a deletion: its numbers, and the text
+// that shows them (a part being typed as it was typed).
+void Apply(PartFieldState& state, const PartEdit& edit)
+{
+  StoreValues(state, edit.values);
+  SetFieldText(state.field, edit.text.c_str());
   state.field.cursor = edit.cursor;
   state.part = static_cast<uint16_t>(edit.part);
   state.field.modified = 1;
 }
 
-// Types one character as a digit; true when the caret could not move on.
+// Types one character as a digit; false when it was refused and nothing
+// changed.
 bool TypeOne(PartFieldState& state, char k, const PartFieldKind& kind)
 {
-  const PartEdit edit =
-      TypePartDigit(TextOf(state), state.field.cursor, state.part, k, kind.rules(state));
-  Apply(state, edit, kind);
-  return edit.beep;
+  const PartEdit edit = TypePartDigit(TextOf(state), state.field.cursor, k, kind.rules(state));
+  if (edit.refused)
+    return false;
+  Apply(state, edit);
+  return true;
 }
 
+// A digit from the keyboard: a refused one beeps; a typed one tells the
+// parent twice.
 void TypeDigit(PartFieldState& state, char k, const PartFieldKind& kind, FieldActions& actions)
 {
-  if (TypeOne(state, k, kind))
+  if (!TypeOne(state, k, kind)) {
     actions.Beep();
+    return;
+  }
   actions.Edited(0);
+  actions.Notify(EN_UPDATE);
+  actions.Notify(EN_CHANGE);
 }
 
 bool DeleteSilently(PartFieldState& state, const PartFieldKind& kind)
@@ -57,7 +74,7 @@ bool DeleteSilently(PartFieldState& state, const PartFieldKind& kind)
       DeletePartText(TextOf(state), state.field.cursor, state.part, kind.rules(state));
   if (edit.refused)
     return false;
-  Apply(state, edit, kind);
+  Apply(state, edit);
   return true;
 }
 
@@ -76,14 +93,16 @@ void Cut(HWND field, PartFieldState& state, const PartFieldKind& kind, FieldActi
 }
 
 // Pasted or replacing text: the selection deleted, then every character
-// typed as a digit is; the parent hears of the whole as one edit.
+// typed as a digit is; the parent hears of the whole as one edit, whenever
+// it changed the text (an empty text over a selection too).
 void TypeText(PartFieldState& state, const std::string& text, const PartFieldKind& kind,
               FieldActions& actions)
 {
+  bool changed = false;
   if (state.field.cursor.selEnd > state.field.cursor.selStart)
-    DeleteSilently(state, kind);
-  for (char k : text) TypeOne(state, k, kind);
-  if (!text.empty())
+    changed = DeleteSilently(state, kind);
+  for (char k : text) changed = TypeOne(state, k, kind) || changed;
+  if (changed)
     actions.Edited(0);
   else
     actions.Repaint();
@@ -240,9 +259,6 @@ bool PlainKey(PartFieldState& state, WPARAM key, const PartFieldKind& kind, Fiel
     return true;
   }
   TypeDigit(state, k, kind, actions);
-  // A digit from the keyboard tells the parent a second time.
-  actions.Notify(EN_UPDATE);
-  actions.Notify(EN_CHANGE);
   return true;
 }
 
@@ -289,20 +305,26 @@ void OnSetFocus(HWND field)
   actions.Run(field);
 }
 
-void OnKillFocus(HWND field)
+// The focus leaves: a part left half typed shows its number as every other
+// part does. A field that the parent destroyed, or gave the focus back to,
+// while it heard EN_KILLFOCUS is left alone.
+void OnKillFocus(HWND field, const PartFieldKind& kind)
 {
-  if (LockedPartField state{field})
+  if (LockedPartField state{field}) {
     state->field.hasFocus = 0;
-  else
+    SyncText(*state, kind);
+  } else {
     return;
+  }
   FieldActions actions;
   actions.Notify(EN_KILLFOCUS);
   actions.Run(field);
-  if (!IsWindow(field))
-    return;
-  DestroyCaret();
-  if (LockedPartField state{field})
+  if (LockedPartField state{field}; state && !state->field.hasFocus) {
+    DestroyCaret();
     state->field.caretShown = 0;
+  } else {
+    return;
+  }
   InvalidateRect(field, nullptr, FALSE);
   UpdateWindow(field);
 }
@@ -473,21 +495,13 @@ LRESULT OnSetSel(HWND field, WPARAM one, LPARAM other)
   return 1;
 }
 
-// The line goes into the buffer whose first word gives its size in bytes,
-// with a zero after it when there is room.
 LRESULT OnGetLine(HWND field, char* buffer, const PartFieldKind& kind)
 {
   LockedPartField state{field};
   if (!state || !buffer)
     return 0;
-  WORD size = 0;
-  memcpy(&size, buffer, sizeof size);
   const std::string line = kind.line(*state);
-  const size_t length = std::min<size_t>(line.size(), size);
-  memcpy(buffer, line.data(), length);
-  if (length < size)
-    buffer[length] = '\0';
-  return static_cast<LRESULT>(length);
+  return static_cast<LRESULT>(CopyLine(line.data(), line.size(), buffer));
 }
 
 LRESULT OnFieldMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
@@ -531,9 +545,7 @@ PartValues ValuesOf(const PartFieldState& state)
 
 void SetPartValues(PartFieldState& state, const PartValues& values, const PartFieldKind& kind)
 {
-  state.values[0] = static_cast<uint16_t>(values.first);
-  state.values[1] = static_cast<uint16_t>(values.second);
-  state.values[2] = static_cast<uint16_t>(values.third);
+  StoreValues(state, values);
   SyncText(state, kind);
 }
 
@@ -600,7 +612,7 @@ LRESULT PartFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
       OnSetFocus(field);
       return 0;
     case WM_KILLFOCUS:
-      OnKillFocus(field);
+      OnKillFocus(field, kind);
       return 0;
     case WM_ENABLE:
       OnFieldMessage(field, message, wParam, lParam);

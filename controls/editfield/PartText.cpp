@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int kLargestRead = 99999;
+// The places of the first and second parts.
+constexpr size_t kShortPartPlaces = 2;
 
 bool IsDigit(char c)
 {
@@ -38,26 +40,49 @@ void RepairShape(std::string& text, const PartRules& rules)
     text.insert(first + 2, " ");
 }
 
-void MoveTo(PartEdit& edit, uint16_t position, int part)
+// A third part shorter than its digits gets blanks for the places still to
+// fill, so the text keeps its width.
+void PadThirdPart(std::string& text, const PartRules& rules)
 {
-  edit.cursor.selStart = edit.cursor.selEnd = edit.cursor.caret = position;
-  edit.part = part;
+  const size_t first = text.find(rules.separator);
+  const size_t second = first == std::string::npos ? first : text.find(rules.separator, first + 1);
+  if (second == std::string::npos)
+    return;
+  const size_t digits = static_cast<size_t>(rules.thirdDigits);
+  const size_t have = text.size() - second - 1;
+  if (have < digits)
+    text.append(digits - have, ' ');
 }
 
-// A part that took its first digit: it waits for the second one, or it is
-// complete (its second character becomes a blank) and the caret goes on to
-// the next part.
-void FirstDigit(PartEdit& edit, std::string& typed, char k, char waits, uint16_t blank,
-                uint16_t next, const PartRules& rules)
+size_t PartWidth(int part, const PartRules& rules)
 {
-  if (k < waits) {
-    MoveTo(edit, static_cast<uint16_t>(edit.cursor.caret + 1), edit.part);
-    return;
+  return part < 3 ? kShortPartPlaces : static_cast<size_t>(rules.thirdDigits);
+}
+
+// The shape of a made text: two places, the separator, two places, the
+// separator and the third part's places, each place a digit or a blank.
+bool InShape(const std::string& text, const PartRules& rules)
+{
+  if (text.size() != kThirdPart + PartWidth(3, rules))
+    return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool separator = i == kFirstSeparator || i == kSecondSeparator;
+    if (separator ? text[i] != rules.separator : !(IsDigit(text[i]) || text[i] == ' '))
+      return false;
   }
-  if (blank < typed.size())
-    typed[blank] = ' ';
-  edit.values = ReadLimited(typed, rules);
-  MoveTo(edit, next, PartOf(next));
+  return true;
+}
+
+bool HasBlank(const std::string& text, size_t start, size_t end)
+{
+  return text.find(' ', start) < end;
+}
+
+void MoveTo(PartEdit& edit, size_t position, int part)
+{
+  const auto at = static_cast<uint16_t>(position);
+  edit.cursor.selStart = edit.cursor.selEnd = edit.cursor.caret = at;
+  edit.part = part;
 }
 
 }  // namespace
@@ -107,43 +132,47 @@ uint16_t PartEnd(int part, size_t length)
   return part == 1 ? kFirstSeparator : part == 2 ? kSecondSeparator : static_cast<uint16_t>(length);
 }
 
-PartEdit TypePartDigit(const std::string& text, const EditCursor& cursor, int part, char k,
+PartEdit TypePartDigit(const std::string& text, const EditCursor& cursor, char k,
                        const PartRules& rules)
 {
+  PartEdit edit{};
   const char sep = rules.separator;
   std::string typed;
+  size_t at = 0;
   if (text.empty()) {
     typed = std::string(1, k) + ' ' + sep + rules.second + sep + rules.third;
   } else if (cursor.selEnd > cursor.selStart) {
-    const size_t start = std::min<size_t>(cursor.selStart, text.size());
+    at = std::min<size_t>(cursor.selStart, text.size());
     const size_t end = std::min<size_t>(cursor.selEnd, text.size());
-    typed = text.substr(0, start) + k + text.substr(end);
+    typed = text.substr(0, at) + k + text.substr(end);
   } else {
+    at = cursor.caret;
+    if (at >= text.size() || at == kFirstSeparator || at == kSecondSeparator) {
+      edit.refused = true;
+      return edit;
+    }
     typed = text;
-    const size_t caret = cursor.caret;
-    if (caret >= typed.size() || caret == kFirstSeparator || caret == kSecondSeparator)
-      typed.insert(std::min(caret, typed.size()), 1, k);
-    else
-      typed[caret] = k;
+    typed[at] = k;
   }
   RepairShape(typed, rules);
-  PartEdit edit{};
-  edit.part = part;
-  MoveTo(edit, cursor.selStart, part);
+  PadThirdPart(typed, rules);
+  const int part = PartOf(static_cast<uint16_t>(std::min<size_t>(at, kThirdPart)));
+  const size_t start = PartStart(part);
+  const size_t end = start + PartWidth(part, rules);
   edit.values = ReadLimited(typed, rules);
-  const uint16_t caret = edit.cursor.caret;
-  if (part == 1 && caret == 0)
-    FirstDigit(edit, typed, k, rules.firstWaits, 1, kSecondPart, rules);
-  else if (part == 1 && caret == 1)
-    MoveTo(edit, kSecondPart, 2);
-  else if (part == 2 && caret == kSecondPart)
-    FirstDigit(edit, typed, k, rules.secondWaits(edit.values), kSecondPart + 1, kThirdPart, rules);
-  else if (part == 2 && caret == kSecondPart + 1)
-    MoveTo(edit, kThirdPart, 3);
-  else if (part == 3 && caret < MakePartText(edit.values, rules).size())
-    MoveTo(edit, static_cast<uint16_t>(caret + 1), 3);
-  else if (part == 3)
-    edit.beep = true;
+  const bool inShape = InShape(typed, rules);
+  const bool waits = at + 1 < end && !(at == start && k >= rules.waits(part, edit.values));
+  if (inShape && waits) {
+    edit.text = HasBlank(typed, start, end) ? typed : MakePartText(edit.values, rules);
+    MoveTo(edit, at + 1, part);
+    return edit;
+  }
+  if (inShape) {
+    for (size_t i = at + 1; i < end; ++i) typed[i] = ' ';
+    edit.values = ReadLimited(typed, rules);
+  }
+  edit.text = MakePartText(edit.values, rules);
+  MoveTo(edit, part < 3 ? PartStart(part + 1) : edit.text.size(), std::min(part + 1, 3));
   return edit;
 }
 
@@ -163,5 +192,6 @@ PartEdit DeletePartText(const std::string& text, const EditCursor& cursor, int p
   const std::string rest = text.substr(0, start) + text.substr(end);
   MoveTo(edit, cursor.selStart, part);
   edit.values = ReadLimited(rest, rules);
+  edit.text = MakePartText(edit.values, rules);
   return edit;
 }

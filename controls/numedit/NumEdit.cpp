@@ -185,8 +185,11 @@ void NumEdit_OnSetFocus(HWND edit)
   actions.Run(edit);
 }
 
-// The focus leaves: the parent hears of it first, then of a value that the
+// The focus leaves: the parent hears of it first and may correct the text
+// meanwhile; then the text is read, the parent hears of a value that the
 // range replaced, and the text is written in the edit form of its format.
+// A field that the parent destroyed, or gave the focus back to, is left
+// alone.
 void NumEdit_OnKillFocus(HWND edit)
 {
   if (LockedNumEdit state{edit})
@@ -195,17 +198,21 @@ void NumEdit_OnKillFocus(HWND edit)
     return;
   FieldActions told;
   told.Notify(EN_KILLFOCUS);
+  told.Run(edit);
   Clamped value{};
-  if (LockedNumEdit state{edit}) {
+  FieldActions range;
+  if (LockedNumEdit state{edit}; state && !state->field.hasFocus) {
     value = ValueOf(*state);
     if (value.aboveMax)
-      told.Notify(NEN_ABOVEMAX);
+      range.Notify(NEN_ABOVEMAX);
     if (value.belowMin)
-      told.Notify(NEN_BELOWMIN);
+      range.Notify(NEN_BELOWMIN);
+  } else {
+    return;
   }
-  told.Run(edit);
+  range.Run(edit);
   FieldActions actions;
-  if (LockedNumEdit state{edit}) {
+  if (LockedNumEdit state{edit}; state && !state->field.hasFocus) {
     EditFieldState& field = state->field;
     std::string current;
     {
@@ -249,6 +256,15 @@ LRESULT NumEdit_OnGetText(HWND edit, WPARAM size, char* buffer)
 {
   LockedNumEdit state{edit};
   return state ? GetFieldText(state->field, buffer, size) : 0;
+}
+
+LRESULT NumEdit_OnGetLine(HWND edit, char* buffer)
+{
+  LockedNumEdit state{edit};
+  if (!state || !buffer)
+    return 0;
+  LockedText text(state->field);
+  return static_cast<LRESULT>(CopyLine(text.Text(), text.Edit().Length(), buffer));
 }
 
 LRESULT NumEdit_OnGetTextLength(HWND edit)
@@ -436,13 +452,13 @@ LRESULT NumEdit_OnNumberMessage(HWND edit, UINT message, WPARAM wParam, LPARAM l
       NumEdit_OnGetValueText(edit, reinterpret_cast<char*>(lParam));
       return 0;
     case NEM_GETINT:
-      return static_cast<uint16_t>(ToLong(NumEdit_Value(edit)));
+      return ToWord(NumEdit_Value(edit));
     case NEM_GETLONG:
     case NEM_GETDWORD:
       return ToLong(NumEdit_Value(edit));
     case NEM_GETDOUBLE:
       if (auto* out = reinterpret_cast<double*>(lParam))
-        *out = static_cast<double>(NumEdit_Value(edit));
+        *out = ToDouble(NumEdit_Value(edit));
       return 0;
     case NEM_GETLONGDOUBLE:
       if (auto* out = reinterpret_cast<uint8_t(*)[10]>(lParam))
@@ -450,7 +466,7 @@ LRESULT NumEdit_OnNumberMessage(HWND edit, UINT message, WPARAM wParam, LPARAM l
       return 0;
     case NEM_SETINT: {
       const long double value = NumEdit_Within(edit, static_cast<uint16_t>(wParam));
-      return SetNumberText(edit, PrintShort(static_cast<int16_t>(ToLong(value))));
+      return SetNumberText(edit, PrintShort(static_cast<int16_t>(ToWord(value))));
     }
     case NEM_SETLONG: {
       const long double value = NumEdit_Within(edit, static_cast<int32_t>(lParam));
@@ -747,8 +763,9 @@ static LRESULT NumEditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM l
     case WM_SETTEXT:
       return NumEdit_OnSetText(edit, reinterpret_cast<const char*>(lParam));
     case WM_GETTEXT:
-    case EM_GETLINE:
       return NumEdit_OnGetText(edit, wParam, reinterpret_cast<char*>(lParam));
+    case EM_GETLINE:
+      return NumEdit_OnGetLine(edit, reinterpret_cast<char*>(lParam));
     case WM_GETTEXTLENGTH:
     case EM_LINELENGTH:
       return NumEdit_OnGetTextLength(edit);

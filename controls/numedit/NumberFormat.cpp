@@ -9,6 +9,10 @@
 
 namespace {
 
+// The numbers a 16-bit word holds, read as signed or as unsigned.
+constexpr int32_t kLowestWord = INT16_MIN;
+constexpr int32_t kHighestWord = UINT16_MAX;
+
 bool IsDigit(char c)
 {
   return c >= '0' && c <= '9';
@@ -91,10 +95,27 @@ long double ParseNumber(const char* text)
 
 int32_t ToLong(long double value)
 {
+  if (std::isnan(value))
+    return 0;
   const long double truncated = std::trunc(value);
-  if (!(truncated >= -2147483648.0L && truncated <= 2147483647.0L))
+  if (truncated <= INT32_MIN)
     return INT32_MIN;
+  if (truncated >= INT32_MAX)
+    return INT32_MAX;
   return static_cast<int32_t>(truncated);
+}
+
+uint16_t ToWord(long double value)
+{
+  return static_cast<uint16_t>(std::clamp(ToLong(value), kLowestWord, kHighestWord));
+}
+
+double ToDouble(long double value)
+{
+  constexpr long double kLargest = std::numeric_limits<double>::max();
+  if (std::isfinite(value))
+    return static_cast<double>(std::clamp(value, -kLargest, kLargest));
+  return static_cast<double>(value);
 }
 
 Clamped ClampToRange(long double value, bool rangeOn, long double minimum, long double maximum)

@@ -24,9 +24,19 @@ constexpr uint16_t NEF_SCIENTIFIC = 9;
 long double ParseNumber(const char* text);
 
 // The value as a 32-bit integer, truncated toward zero. A value outside the
-// 32-bit range, or not a number, gives the integer indefinite 0x80000000,
-// as the processor's conversion does.
+// 32-bit range gives the nearest end of it; not a number gives 0.
 int32_t ToLong(long double value);
+
+// The value as the 16-bit word that NEM_GETINT answers and NEM_SETINT prints
+// as a signed number, truncated toward zero: −32768 to 65535 keep their low
+// 16 bits (the word read as signed or unsigned), a value beyond them gives
+// the nearest of them; not a number gives 0.
+uint16_t ToWord(long double value);
+
+// The value as the 64-bit real NEM_GETDOUBLE stores, to its nearest double:
+// a finite value beyond the double's range gives the largest double of its
+// sign (an infinity or not a number stays what it is).
+double ToDouble(long double value);
 
 // A value held within a range: above the maximum it becomes the maximum, then
 // below the minimum the minimum.

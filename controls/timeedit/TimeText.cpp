@@ -8,9 +8,11 @@ namespace {
 constexpr int kLastHour = 23;
 constexpr int kLastMinute = 59;
 
-char MinutesWait(const PartValues&)
+// Hours from 3 on, minutes and seconds from 6 on are complete with their
+// first digit.
+char TimeWaits(int part, const PartValues&)
 {
-  return '6';
+  return part == 1 ? '3' : '6';
 }
 
 }  // namespace
@@ -23,7 +25,7 @@ PartValues LimitTime(PartValues read)
 
 PartRules TimeRules()
 {
-  return {':', "00", "00", 2, LimitTime, '3', MinutesWait};
+  return {':', "00", "00", 2, LimitTime, TimeWaits};
 }
 
 std::string TimeText(const PartValues& time)

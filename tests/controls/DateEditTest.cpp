@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "NumEdit.h"
 #include "PartFieldTesting.h"
 #include "RecordingParent.h"
+#include "WindowPixels.h"
 #include "WindowShot.h"
 #include "Zeltcc.h"
 
@@ -35,14 +37,11 @@ constexpr int kId = 140;
 // Month, day and year.
 using Shown = vornel::test::ThreeParts;
 using vornel::test::Caret;
+using vornel::test::Click;
 using vornel::test::Key;
-
-// A click on a window at a point of its client area, through its own thread.
-void Click(HWND window, int x, int y)
-{
-  SendMessage(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-  SendMessage(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
+using vornel::test::PlaceCaret;
+using vornel::test::Placed;
+using vornel::test::TypeDigits;
 
 class DateEditTest : public testing::Test {
  protected:
@@ -139,6 +138,36 @@ TEST_F(DateEditTest, DayNumbersAndTheLine)
   }
 }
 
+// EM_GETLINE as the platform's edit controls take it: the buffer's first
+// word gives its size in characters, wParam is the line number; a zero
+// follows the line when there is room.
+TEST_F(DateEditTest, TheLineTakesItsSizeFromTheBuffersFirstWord)
+{
+  HWND edit = Create();
+  SetDate(edit, 1, 5, 1993);
+  struct Row {
+    WORD size;
+    WPARAM line;
+    LRESULT copied;
+    const char* buffer;  // what the buffer then holds, up to its tenth byte
+  };
+  const Row rows[] = {
+      {10, 0, 8, "1-5-1993"},
+      {8, 0, 8, "1-5-1993\xAA\xAA"},
+      {4, 0, 4, "1-5-\xAA\xAA\xAA\xAA\xAA\xAA"},
+      {10, 7, 8, "1-5-1993"},
+  };
+  for (const Row& row : rows) {
+    char buffer[11];
+    memset(buffer, 0xAA, sizeof buffer);
+    memcpy(buffer, &row.size, sizeof row.size);
+    EXPECT_EQ(SendMessage(edit, EM_GETLINE, row.line, reinterpret_cast<LPARAM>(buffer)), row.copied)
+        << "size " << row.size;
+    buffer[10] = '\0';
+    EXPECT_STREQ(buffer, row.buffer) << "size " << row.size;
+  }
+}
+
 TEST_F(DateEditTest, TypingMovesThroughThePartsWithTheDayLimit)
 {
   HWND edit = Create();
@@ -169,6 +198,135 @@ TEST_F(DateEditTest, TypingMovesThroughThePartsWithTheDayLimit)
   for (int i = 0; i < 4; ++i) expected.insert(expected.end(), typed.begin(), typed.end());
   EXPECT_EQ(Sent(), expected);
   EXPECT_EQ(SendMessage(edit, EM_GETMODIFY, 0, 0), 1);
+}
+
+// Digits typed on the keyboard into each part of 03-14-1993, from the part
+// selected by the focus or a double click, or from the caret placed by a
+// click: the part reads as a person reads the digits, the caret moves on
+// once the part is full or its first digit could not be continued, and a
+// digit after a full year changes nothing.
+TEST_F(DateEditTest, TypedDigitsFillEachPartAsTheyAreRead)
+{
+  struct Row {
+    const char* name;
+    Placed placed;
+    int at;
+    const char* digits;
+    Shown date;
+    int caret;
+  };
+  const Row rows[] = {
+      {"focus, month 12", Placed::Focus, 0, "12", {12, 14, 1993}, 3},
+      {"focus, month 1 waits", Placed::Focus, 0, "1", {1, 14, 1993}, 1},
+      {"focus, month 05", Placed::Focus, 0, "05", {5, 14, 1993}, 3},
+      {"focus, month 4 complete", Placed::Focus, 0, "4", {4, 14, 1993}, 3},
+      {"focus, whole date", Placed::Focus, 0, "12251999", {12, 25, 1999}, 10},
+      {"double click, month 11", Placed::DoubleClick, 0, "11", {11, 14, 1993}, 3},
+      {"double click, day 25", Placed::DoubleClick, 3, "25", {3, 25, 1993}, 6},
+      {"double click, day 7 complete", Placed::DoubleClick, 3, "7", {3, 7, 1993}, 6},
+      {"double click, year 2024", Placed::DoubleClick, 6, "2024", {3, 14, 2024}, 10},
+      {"double click, year 20 waits", Placed::DoubleClick, 6, "20", {3, 14, 20}, 8},
+      {"click, month 12", Placed::Click, 0, "12", {12, 14, 1993}, 3},
+      {"click, day 25", Placed::Click, 3, "25", {3, 25, 1993}, 6},
+      {"click, year 2024", Placed::Click, 6, "2024", {3, 14, 2024}, 10},
+      {"click, second day digit", Placed::Click, 4, "9", {3, 19, 1993}, 6},
+  };
+  for (const Row& row : rows) {
+    HWND edit = Create();
+    SetDate(edit, 3, 14, 1993);
+    SetFocus(edit);
+    PlaceCaret(edit, "03-14-1993", row.placed, row.at);
+    parent.Clear();
+    TypeDigits(row.digits);
+    EXPECT_EQ(DateOf(edit), row.date) << row.name;
+    EXPECT_EQ(Caret(edit), row.caret) << row.name;
+    EXPECT_EQ(Sent().size(), 4 * strlen(row.digits)) << row.name << ": twice per digit";
+    DestroyWindow(edit);
+  }
+}
+
+// A year half typed shows its digits and blanks for the places still to
+// fill (for a person to look at, with VORNEL_SHOTS set); once the focus
+// leaves, the field shows the year as a field given it does.
+TEST_F(DateEditTest, AHalfTypedPartShowsItsNumberOnceTheFocusLeaves)
+{
+  HWND typed = Create(DES_BORDER, kId);
+  HWND given = Create(DES_BORDER, kId + 1);
+  SetDate(typed, 3, 14, 1993);
+  SetDate(given, 3, 14, 20);
+  SetFocus(typed);
+  PlaceCaret(typed, "03-14-1993", Placed::DoubleClick, 6);
+  TypeDigits("20");
+  UpdateWindow(parent.Window());
+  vornel::test::SaveWindowShot(parent.Window(), "dateedit-half-typed-year");
+  SetFocus(parent.Window());
+  UpdateWindow(parent.Window());
+  EXPECT_EQ(DateOf(typed), (Shown{3, 14, 20}));
+  const vornel::test::WindowPixels shown(typed);
+  const vornel::test::WindowPixels expected(given);
+  ASSERT_EQ(shown.Width(), expected.Width());
+  int differing = 0;
+  for (int y = 0; y < shown.Height(); ++y)
+    for (int x = 0; x < shown.Width(); ++x) differing += shown.At(x, y) != expected.At(x, y);
+  EXPECT_EQ(differing, 0) << "03-14-0020 in both";
+}
+
+// A parent that gives the field the focus back while it hears EN_KILLFOCUS
+// leaves it focused with its caret.
+TEST_F(DateEditTest, FocusGivenBackOnFocusLossKeepsTheCaret)
+{
+  HWND edit = Create();
+  SetFocus(edit);
+  parent.OnNotification([&](const Notification& n) {
+    if (n.high == EN_KILLFOCUS)
+      SetFocus(edit);
+  });
+  SetFocus(parent.Window());
+  parent.OnNotification(nullptr);
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &info));
+  EXPECT_EQ(info.hwndFocus, edit);
+  EXPECT_EQ(info.hwndCaret, edit);
+}
+
+// A digit at the end of a part, whose places are all taken, beeps and
+// changes nothing: after a full year (no 19937 held at 9999) and at the
+// separators.
+TEST_F(DateEditTest, ADigitAfterAFullPartChangesNothing)
+{
+  HWND edit = Create();
+  SetDate(edit, 12, 15, 1993);
+  SetFocus(edit);
+  for (int at : {10, 2, 5}) {
+    PlaceCaret(edit, "12-15-1993", Placed::Click, at);
+    ASSERT_EQ(Caret(edit), at);
+    SendMessage(edit, EM_SETMODIFY, FALSE, 0);
+    parent.Clear();
+    TypeDigits("7");
+    EXPECT_EQ(DateOf(edit), (Shown{12, 15, 1993})) << at;
+    EXPECT_EQ(Caret(edit), at) << at;
+    EXPECT_TRUE(Sent().empty()) << at;
+    EXPECT_EQ(SendMessage(edit, EM_GETMODIFY, 0, 0), 0) << at;
+  }
+}
+
+// Replacing a selection by nothing deletes it, and the parent hears of the
+// change.
+TEST_F(DateEditTest, AnEmptyReplacementOfASelectionTellsTheParent)
+{
+  HWND edit = Create();
+  SetDate(edit, 12, 15, 1993);
+  SendMessage(edit, EM_SETSEL, 0, 2);
+  parent.Clear();
+  SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(""));
+  EXPECT_EQ(DateOf(edit), (Shown{1, 15, 1993}));
+  EXPECT_EQ(SendMessage(edit, EM_GETMODIFY, 0, 0), 1);
+  EXPECT_EQ(Sent(), (std::vector{Told(edit, EN_UPDATE), Told(edit, EN_CHANGE)}));
+  SendMessage(edit, EM_SETSEL, 4, 4);
+  parent.Clear();
+  SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(""));
+  EXPECT_TRUE(Sent().empty()) << "nothing replaced, nothing changed";
 }
 
 TEST_F(DateEditTest, FebruarysFirstDayDigit)
@@ -252,7 +410,7 @@ TEST_F(DateEditTest, KeysMoveWithinAndAcrossTheParts)
   };
   const Row rows[] = {
       {{VK_RIGHT, VK_RIGHT, VK_RIGHT}, false, MAKELRESULT(3, 3), {12, 7, 1993}},
-      {{VK_END}, false, MAKELRESULT(10, 10), {12, 15, 9999}},  // 19937 held at 9999
+      {{VK_END}, false, MAKELRESULT(10, 10), {12, 15, 1993}},  // a full year takes no digit
       {{VK_END}, true, MAKELRESULT(0, 2), {7, 15, 1993}},
       {{VK_RIGHT, VK_RIGHT, VK_RIGHT}, true, MAKELRESULT(0, 2), {7, 15, 1993}},
   };
@@ -431,19 +589,34 @@ TEST_F(SelectDateTest, HeldPreviousYearStopsAtTheYearZero)
   EXPECT_EQ(DateOf(edit), (Shown{3, 4, 0}));
 }
 
+// No date empties the field; digits typed into it then start a date in
+// this year, the first ones its month.
 TEST_F(SelectDateTest, NoDateEmptiesTheField)
 {
-  OpenAndUse([](HWND dialog) { Press(dialog, kSelectDateNoDate); });
-  EXPECT_EQ(DateOf(edit), (Shown{0, 0, 0}));
-  EXPECT_EQ(Line(edit), "");
-  EXPECT_EQ(SendMessage(edit, DEM_GETDATE, 0, 0), -693962) << "the day before 1 January 0";
-  HeldKeys keys({});
-  SetFocus(edit);
-  Key(edit, '5');
   SYSTEMTIME now{};
   GetLocalTime(&now);
-  EXPECT_EQ(DateOf(edit), (Shown{5, 1, now.wYear})) << "a digit starts a date";
-  EXPECT_EQ(Caret(edit), 3);
+  const int year = now.wYear;
+  struct Row {
+    const char* digits;
+    Shown date;
+    int caret;
+  };
+  const Row rows[] = {
+      {"5", {5, 1, year}, 3},
+      {"12", {12, 1, year}, 3},
+      {"1", {1, 1, year}, 1},
+      {"0704", {7, 4, year}, 6},
+  };
+  for (const Row& row : rows) {
+    OpenAndUse([](HWND dialog) { Press(dialog, kSelectDateNoDate); });
+    EXPECT_EQ(DateOf(edit), (Shown{0, 0, 0}));
+    EXPECT_EQ(Line(edit), "");
+    EXPECT_EQ(SendMessage(edit, DEM_GETDATE, 0, 0), -693962) << "the day before 1 January 0";
+    SetFocus(edit);
+    TypeDigits(row.digits);
+    EXPECT_EQ(DateOf(edit), row.date) << row.digits << ": a digit starts a date";
+    EXPECT_EQ(Caret(edit), row.caret) << row.digits;
+  }
 }
 
 // Every kind with and without the button, focused and not, for a person to

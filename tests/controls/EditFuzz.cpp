@@ -2,7 +2,9 @@
 // number formats: whatever the bytes ask, the text stays zero-terminated
 // within its block and its limit, the cursor within the text, and every
 // format of every text prints. The same bytes typed and deleted in a date
-// and a time (as pasted text is) always leave a valid date and time.
+// and a time (as pasted text is) always leave a valid date and time, shown
+// in a text of the field's width that reads back as it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -46,27 +48,46 @@ void CheckField(const EditText& edit, const EditCursor& cursor)
   Check(cursor.selStart <= cursor.selEnd && cursor.selEnd <= length && cursor.caret <= length);
 }
 
-// Types the bytes into a date or time text, a byte with its top bit set
-// deleting instead, and checks every value read.
+// Types the bytes into a date or time text, a byte with its top two bits
+// set selecting instead and one with only the top bit deleting, and checks
+// every value read: the text shown keeps the width of a made text (so it
+// fits the field's block) and reads back as the values, and a refused digit
+// is one at the end of a part.
 void TypeParts(const uint8_t* data, size_t size, const PartRules& rules, std::string text,
                void (*check)(const PartValues&))
 {
+  const size_t width = MakePartText({0, 0, 0}, rules).size();
   EditCursor cursor{};
   int part = 1;
   for (size_t i = 0; i < size; ++i) {
-    const PartEdit edit =
-        data[i] & 0x80 ? DeletePartText(text, cursor, part, rules)
-                       : TypePartDigit(text, cursor, part, static_cast<char>(data[i]), rules);
+    if ((data[i] & 0xC0) == 0xC0) {
+      const auto a = static_cast<uint16_t>(data[i] % (text.size() + 1));
+      const auto b = static_cast<uint16_t>((data[i] >> 1) % (text.size() + 1));
+      cursor.selStart = std::min(a, b);
+      cursor.selEnd = cursor.caret = std::max(a, b);
+      continue;
+    }
+    const bool deleting = data[i] & 0x80;
+    const PartEdit edit = deleting ? DeletePartText(text, cursor, part, rules)
+                                   : TypePartDigit(text, cursor, static_cast<char>(data[i]), rules);
     if (edit.refused) {
+      const bool selection = cursor.selEnd > cursor.selStart;
+      Check(deleting || (!selection && !text.empty() &&
+                         (cursor.caret >= text.size() || cursor.caret == kFirstSeparator ||
+                          cursor.caret == kSecondSeparator)));
       cursor.selStart = cursor.selEnd = cursor.caret =
           static_cast<uint16_t>(data[i] % (text.size() + 1));
       continue;
     }
     check(edit.values);
-    text = MakePartText(edit.values, rules);
+    const PartValues read = rules.limit(ReadParts(edit.text));
+    Check(read.first == edit.values.first && read.second == edit.values.second &&
+          read.third == edit.values.third);
+    Check(edit.text.size() == width);
+    text = edit.text;
     cursor = edit.cursor;
     part = edit.part;
-    Check(cursor.caret <= text.size() + 1 && part >= 1 && part <= 3);
+    Check(cursor.caret <= text.size() && part >= 1 && part <= 3);
   }
 }
 

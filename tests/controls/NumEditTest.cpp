@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -262,6 +263,111 @@ TEST_F(NumEditTest, RangeCheckAtFocusLossTellsTheParentAfterTheFocusLoss)
   }
 }
 
+// A parent may answer EN_KILLFOCUS by correcting the text: the range check
+// and the edit form then work on the corrected text.
+TEST_F(NumEditTest, FocusLossReadsTheTextTheParentCorrected)
+{
+  struct Row {
+    const char* text;
+    const char* corrected;
+    const char* after;
+    WORD told;
+  };
+  const Row rows[] = {
+      {"15", "5", "5", 0},
+      {"5", "15", "10", NEN_ABOVEMAX},
+      {"5", "-3", "0", NEN_BELOWMIN},
+  };
+  for (const Row& row : rows) {
+    HWND edit = Create(row.text);
+    SetFormat(edit, Format(NEF_GENERAL, true, 0, 0.0L, 10.0L));
+    SetFocus(edit);
+    parent.OnNotification([&](const Notification& n) {
+      if (n.high == EN_KILLFOCUS)
+        SetWindowText(edit, row.corrected);
+    });
+    parent.Clear();
+    Leave();
+    parent.OnNotification(nullptr);
+    EXPECT_EQ(Text(edit), row.after) << row.text << " corrected to " << row.corrected;
+    std::vector expected{Told(edit, EN_KILLFOCUS)};
+    if (row.told)
+      expected.push_back(Told(edit, row.told));
+    EXPECT_EQ(Sent(), expected) << row.text << " corrected to " << row.corrected;
+    DestroyWindow(edit);
+  }
+}
+
+// A parent may destroy the field, or give it the focus back, while it hears
+// EN_KILLFOCUS: the field is not touched after it is gone, and a field that
+// has the focus again keeps its text as typed.
+TEST_F(NumEditTest, FocusLossStopsForAFieldGoneOrFocusedAgain)
+{
+  HWND edit = Create("15");
+  SetFormat(edit, Format(NEF_FIXED, true, 2, 0.0L, 10.0L));
+  SetFocus(edit);
+  parent.OnNotification([&](const Notification& n) {
+    if (n.high == EN_KILLFOCUS)
+      SetFocus(edit);
+  });
+  parent.Clear();
+  Leave();
+  parent.OnNotification(nullptr);
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &info));
+  EXPECT_EQ(info.hwndFocus, edit);
+  EXPECT_EQ(info.hwndCaret, edit) << "the caret it made again is kept";
+  EXPECT_EQ(Text(edit), "15") << "neither held at the maximum nor in fixed decimals";
+  EXPECT_EQ(Sent(), (std::vector{Told(edit, EN_KILLFOCUS), Told(edit, EN_SETFOCUS)}));
+  parent.OnNotification([&](const Notification& n) {
+    if (n.high == EN_KILLFOCUS)
+      DestroyWindow(edit);
+  });
+  Leave();
+  parent.OnNotification(nullptr);
+  EXPECT_FALSE(IsWindow(edit));
+}
+
+// Values beyond what the integer messages and formats hold give the nearest
+// integer they hold, never the other end; one beyond the doubles gives the
+// largest double.
+TEST_F(NumEditTest, ValuesBeyondWhatTheMessagesHoldSaturate)
+{
+  struct Row {
+    const char* text;
+    LONG asLong;
+    LRESULT asInt;
+    const char* integerForm;
+  };
+  const Row rows[] = {
+      {"1e20", 2147483647, 0xFFFF, "2147483647"},
+      {"-1e20", -2147483647 - 1, 0x8000, "-2147483648"},
+      {"1e5000", 2147483647, 0xFFFF, "2147483647"},
+      {"70000", 70000, 0xFFFF, "70000"},
+      {"65535", 65535, 0xFFFF, "65535"},
+      {"-7.9", -7, 0xFFF9, "-7"},
+  };
+  for (const Row& row : rows) {
+    HWND edit = Create(row.text);
+    EXPECT_EQ(static_cast<LONG>(SendMessage(edit, NEM_GETLONG, 0, 0)), row.asLong) << row.text;
+    EXPECT_EQ(static_cast<LONG>(SendMessage(edit, NEM_GETDWORD, 0, 0)), row.asLong) << row.text;
+    EXPECT_EQ(SendMessage(edit, NEM_GETINT, 0, 0), row.asInt) << row.text;
+    SetFormat(edit, Format(NEF_INTEGER, false, 0, 0, 0));
+    SetFocus(edit);
+    Leave();
+    EXPECT_EQ(Text(edit), row.integerForm) << row.text;
+    DestroyWindow(edit);
+  }
+  for (const char* text : {"1e4000", "-1e4000"}) {
+    HWND edit = Create(text);
+    double read = 0;
+    SendMessage(edit, NEM_GETDOUBLE, 0, reinterpret_cast<LPARAM>(&read));
+    EXPECT_EQ(read, (text[0] == '-' ? -1 : 1) * std::numeric_limits<double>::max()) << text;
+    DestroyWindow(edit);
+  }
+}
+
 TEST_F(NumEditTest, FocusLossWritesTheEditFormOfTheFormat)
 {
   struct Row {
@@ -436,9 +542,44 @@ TEST_F(NumEditTest, EditMessagesOfThePlatform)
   SendMessage(edit, EM_SETMODIFY, FALSE, 0);
   EXPECT_EQ(SendMessage(edit, EM_GETMODIFY, 0, 0), 0);
   char line[8] = {};
-  EXPECT_EQ(SendMessage(edit, EM_GETLINE, sizeof line, reinterpret_cast<LPARAM>(line)), 2);
+  *reinterpret_cast<WORD*>(line) = sizeof line;
+  EXPECT_EQ(SendMessage(edit, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line)), 1);
   EXPECT_STREQ(line, "7");
   EXPECT_EQ(SendMessage(edit, EM_LINELENGTH, 0, 0), 1);
+}
+
+// EM_GETLINE as the platform's edit controls take it: the buffer's first
+// word gives its size in characters, wParam is the line number; a zero
+// follows the line when there is room.
+TEST_F(NumEditTest, GetLineTakesItsSizeFromTheBuffersFirstWord)
+{
+  HWND edit = Create("12345");
+  struct Row {
+    WORD size;
+    WPARAM line;
+    LRESULT copied;
+    const char* buffer;  // what the buffer then holds, up to its tenth byte
+  };
+  const Row rows[] = {
+      {10, 0, 5, "12345"},
+      {5, 0, 5, "12345\xAA\xAA\xAA\xAA\xAA"},
+      {3, 0, 3, "123\xAA\xAA\xAA\xAA\xAA\xAA\xAA"},
+      {2, 9, 2, "12\xAA\xAA\xAA\xAA\xAA\xAA\xAA\xAA"},
+      {10, 1000, 5, "12345"},
+  };
+  for (const Row& row : rows) {
+    char buffer[11];
+    memset(buffer, 0xAA, sizeof buffer);
+    memcpy(buffer, &row.size, sizeof row.size);
+    EXPECT_EQ(SendMessage(edit, EM_GETLINE, row.line, reinterpret_cast<LPARAM>(buffer)), row.copied)
+        << "size " << row.size << " line " << row.line;
+    buffer[10] = '\0';
+    EXPECT_STREQ(buffer, row.buffer) << "size " << row.size << " line " << row.line;
+  }
+  char empty[4] = {0, 0, '\x55', '\0'};
+  EXPECT_EQ(SendMessage(edit, EM_GETLINE, 4, reinterpret_cast<LPARAM>(empty)), 0)
+      << "a size of 0 takes nothing, whatever wParam";
+  EXPECT_EQ(empty[2], '\x55');
 }
 
 TEST_F(NumEditTest, NumberMessagesReadAndWriteTheClampedValue)
@@ -646,7 +787,12 @@ TEST_F(NumEditTest, StormOfRandomMessages)
               SendMessage(control, NEM_SETFORMAT, 0, reinterpret_cast<LPARAM>(&format));
               break;
             case 1:
-              SendMessage(control, NEM_GETVALUETEXT, 0, reinterpret_cast<LPARAM>(buffer));
+              if (random() % 2) {
+                SendMessage(control, NEM_GETVALUETEXT, 0, reinterpret_cast<LPARAM>(buffer));
+              } else {
+                *reinterpret_cast<WORD*>(buffer) = static_cast<WORD>(random() % sizeof buffer);
+                SendMessage(control, EM_GETLINE, any, reinterpret_cast<LPARAM>(buffer));
+              }
               break;
             case 2:
               SendMessage(control, NEM_GETINT + random() % 3, 0, 0);

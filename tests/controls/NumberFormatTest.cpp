@@ -2,8 +2,10 @@
 // the edit and display forms of every number format.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "NumberFormat.h"
@@ -25,15 +27,51 @@ TEST(NumberFormatTest, TextIsReadAsFarAsItIsANumber)
   for (const Row& row : rows) EXPECT_EQ(ParseNumber(row.text), row.value) << row.text;
 }
 
-TEST(NumberFormatTest, ConversionToLongTruncatesAndGivesTheIndefiniteOutside)
+// Conversions truncate toward zero; a value outside what the integer holds
+// gives its nearest end (never the other end, as 0x80000000 for 1e20 was),
+// and not a number gives 0.
+TEST(NumberFormatTest, ConversionsTruncateAndSaturateOutside)
 {
-  EXPECT_EQ(ToLong(2.9L), 2);
-  EXPECT_EQ(ToLong(-2.9L), -2);
-  EXPECT_EQ(ToLong(2147483647.5L), 2147483647);
-  EXPECT_EQ(ToLong(-2147483648.0L), INT32_MIN);
-  EXPECT_EQ(ToLong(2147483648.0L), INT32_MIN);
-  EXPECT_EQ(ToLong(1e30L), INT32_MIN);
-  EXPECT_EQ(ToLong(ParseNumber("1e5000")), INT32_MIN);
+  const long double infinity = std::numeric_limits<long double>::infinity();
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  struct Row {
+    const char* name;
+    long double value;
+    int32_t asLong;
+    uint16_t asWord;
+  };
+  const Row rows[] = {
+      {"2.9", 2.9L, 2, 2},
+      {"-2.9", -2.9L, -2, 0xFFFE},
+      {"65535", 65535.0L, 65535, 0xFFFF},
+      {"65536", 65536.0L, 65536, 0xFFFF},
+      {"70000", 70000.0L, 70000, 0xFFFF},
+      {"-32768", -32768.0L, -32768, 0x8000},
+      {"-32769", -32769.0L, -32769, 0x8000},
+      {"2147483647.5", 2147483647.5L, INT32_MAX, 0xFFFF},
+      {"2147483648", 2147483648.0L, INT32_MAX, 0xFFFF},
+      {"-2147483648", -2147483648.0L, INT32_MIN, 0x8000},
+      {"-2147483649", -2147483649.0L, INT32_MIN, 0x8000},
+      {"1e20", 1e20L, INT32_MAX, 0xFFFF},
+      {"-1e20", -1e20L, INT32_MIN, 0x8000},
+      {"1e5000 read", ParseNumber("1e5000"), INT32_MAX, 0xFFFF},
+      {"infinity", infinity, INT32_MAX, 0xFFFF},
+      {"-infinity", -infinity, INT32_MIN, 0x8000},
+      {"not a number", nan, 0, 0},
+      {"-not a number", -nan, 0, 0},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(ToLong(row.value), row.asLong) << row.name;
+    EXPECT_EQ(ToWord(row.value), row.asWord) << row.name;
+  }
+  EXPECT_EQ(EditForm(NEF_INTEGER, 1e20L, 0, false, ""), "2147483647");
+  const double largest = std::numeric_limits<double>::max();
+  EXPECT_EQ(ToDouble(2.5L), 2.5);
+  EXPECT_EQ(ToDouble(1e4000L), largest) << "beyond the double's range";
+  EXPECT_EQ(ToDouble(-1e4000L), -largest);
+  EXPECT_EQ(ToDouble(infinity), std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(ToDouble(nan)));
+  EXPECT_EQ(DisplayForm(NEF_GENERAL, "-1e20", 0, true), "-2147483648") << "LED kind";
 }
 
 TEST(NumberFormatTest, RangeReplacesTheMaximumFirstThenTheMinimum)

@@ -24,25 +24,40 @@ struct Typed {
 
 class PartTyping {
  public:
-  PartTyping(const PartRules& rules, std::string text, uint16_t caret, int part)
-      : rules_(rules), text_(std::move(text)), cursor_(At(caret)), part_(part)
+  PartTyping(const PartRules& rules, std::string text, const EditCursor& cursor)
+      : rules_(rules), text_(std::move(text)), cursor_(cursor)
+  {
+  }
+  PartTyping(const PartRules& rules, std::string text, uint16_t caret)
+      : PartTyping(rules, std::move(text), At(caret))
   {
   }
 
+  // The text shown, the caret and the current part after the digit; a
+  // refused digit leaves them and gives part 0.
   Typed Type(char k)
   {
-    const PartEdit edit = TypePartDigit(text_, cursor_, part_, k, rules_);
-    text_ = MakePartText(edit.values, rules_);
+    const PartEdit edit = TypePartDigit(text_, cursor_, k, rules_);
+    if (edit.refused)
+      return {text_, cursor_.caret, 0};
+    text_ = edit.text;
     cursor_ = edit.cursor;
     part_ = edit.part;
     return {text_, cursor_.caret, part_};
+  }
+
+  Typed TypeAll(const std::string& digits)
+  {
+    Typed typed{text_, cursor_.caret, part_};
+    for (char k : digits) typed = Type(k);
+    return typed;
   }
 
  private:
   PartRules rules_;
   std::string text_;
   EditCursor cursor_;
-  int part_;
+  int part_ = 0;
 };
 
 bool operator==(const Typed& a, const Typed& b)
@@ -57,7 +72,7 @@ std::ostream& operator<<(std::ostream& out, const Typed& t)
 
 TEST(PartTextTest, DateTypingMovesThroughThePartsWithTheDayLimit)
 {
-  PartTyping typing(DateRules('-', 2026), "12-15-1993", 0, 1);
+  PartTyping typing(DateRules('-', 2026), "12-15-1993", 0);
   EXPECT_EQ(typing.Type('1'), (Typed{"12-15-1993", 1, 1}));
   EXPECT_EQ(typing.Type('0'), (Typed{"10-15-1993", 3, 2}));
   EXPECT_EQ(typing.Type('3'), (Typed{"10-31-1993", 4, 2})) << "35 held at 31";
@@ -76,28 +91,115 @@ TEST(PartTextTest, FebruaryTakesAThreeAsACompleteDay)
       {'2', {"02-25-1993", 4, 2}},
   };
   for (const Row& row : rows) {
-    PartTyping typing(DateRules('-', 2026), "02-15-1993", 3, 2);
+    PartTyping typing(DateRules('-', 2026), "02-15-1993", 3);
     EXPECT_EQ(typing.Type(row.k), row.typed) << row.k;
   }
-  PartTyping march(DateRules('-', 2026), "03-15-1993", 3, 2);
+  PartTyping march(DateRules('-', 2026), "03-15-1993", 3);
   EXPECT_EQ(march.Type('3'), (Typed{"03-31-1993", 4, 2})) << "other months wait after a 3";
 }
 
 TEST(PartTextTest, EmptyDateTakesTheFirstDigitAsItsMonth)
 {
-  PartTyping typing(DateRules('-', 1993), "", 0, 1);
+  PartTyping typing(DateRules('-', 1993), "", 0);
   EXPECT_EQ(typing.Type('5'), (Typed{"05-01-1993", 3, 2}));
 }
 
 TEST(PartTextTest, ASelectedPartIsReplacedAndItsShapeRepaired)
 {
   const PartRules rules = DateRules('-', 2026);
-  const PartEdit month = TypePartDigit("12-15-1993", {0, 2, 2, 0}, 1, '1', rules);
+  const PartEdit month = TypePartDigit("12-15-1993", {0, 2, 2, 0}, '1', rules);
   EXPECT_EQ(MakePartText(month.values, rules), "01-15-1993");
   EXPECT_EQ(month.cursor.caret, 1);
-  const PartEdit all = TypePartDigit("12-15-1993", {0, 10, 10, 0}, 1, '7', rules);
+  const PartEdit all = TypePartDigit("12-15-1993", {0, 10, 10, 0}, '7', rules);
   EXPECT_EQ(MakePartText(all.values, rules), "07-01-2026") << "the missing parts filled in";
   EXPECT_EQ(all.cursor.caret, 3);
+}
+
+// Digits typed into each part of a date and a time, from a selected part
+// (as the focus, a double click and Shift with Home or End select it), from
+// an empty field and from a caret placed by a click: the part reads as the
+// digits were typed, and the caret moves on once the part is full or its
+// first digit could not be continued.
+TEST(PartTextTest, TypedDigitsFillEachPartAsTheyAreRead)
+{
+  const PartRules date = DateRules('-', 2026);
+  const PartRules time = TimeRules();
+  struct Row {
+    const char* name;
+    const PartRules& rules;
+    const char* text;
+    EditCursor cursor;
+    const char* digits;
+    Typed typed;
+  };
+  const EditCursor month{0, 2, 0, 0};
+  const EditCursor day{3, 5, 3, 0};
+  const EditCursor year{6, 10, 6, 0};
+  const EditCursor hours{0, 2, 0, 0};
+  const EditCursor minutes{3, 5, 3, 0};
+  const EditCursor seconds{6, 8, 6, 0};
+  const Row rows[] = {
+      {"selected month 12", date, "03-15-1993", month, "12", {"12-15-1993", 3, 2}},
+      {"selected month 1", date, "03-15-1993", month, "1", {"1 -15-1993", 1, 1}},
+      {"selected month 05", date, "12-15-1993", month, "05", {"05-15-1993", 3, 2}},
+      {"selected month 3", date, "12-15-1993", month, "3", {"03-15-1993", 3, 2}},
+      {"selected day 25", date, "12-15-1993", day, "25", {"12-25-1993", 6, 3}},
+      {"selected day 2", date, "12-15-1993", day, "2", {"12-2 -1993", 4, 2}},
+      {"selected day 7", date, "12-15-1993", day, "7", {"12-07-1993", 6, 3}},
+      {"selected year 2024", date, "12-15-1993", year, "2024", {"12-15-2024", 10, 3}},
+      {"selected year 20", date, "12-15-1993", year, "20", {"12-15-20  ", 8, 3}},
+      {"empty 12", date, "", At(0), "12", {"12-01-2026", 3, 2}},
+      {"empty 1225", date, "", At(0), "1225", {"12-25-2026", 6, 3}},
+      {"empty 12251999", date, "", At(0), "12251999", {"12-25-1999", 10, 3}},
+      {"clicked month 05", date, "12-15-1993", At(0), "05", {"05-15-1993", 3, 2}},
+      {"clicked day 25", date, "12-15-1993", At(3), "25", {"12-25-1993", 6, 3}},
+      {"clicked year 2024", date, "12-15-1993", At(6), "2024", {"12-15-2024", 10, 3}},
+      {"clicked second month digit", date, "12-15-1993", At(1), "0", {"10-15-1993", 3, 2}},
+      {"selected hours 15", time, "09:30:45", hours, "15", {"15:30:45", 3, 2}},
+      {"selected hours 1", time, "09:30:45", hours, "1", {"1 :30:45", 1, 1}},
+      {"selected hours 4", time, "12:30:45", hours, "4", {"04:30:45", 3, 2}},
+      {"selected minutes 42", time, "12:30:45", minutes, "42", {"12:42:45", 6, 3}},
+      {"selected minutes 7", time, "12:30:45", minutes, "7", {"12:07:45", 6, 3}},
+      {"selected seconds 07", time, "12:30:45", seconds, "07", {"12:30:07", 8, 3}},
+      {"selected seconds 5", time, "12:30:45", seconds, "5", {"12:30:5 ", 7, 3}},
+      {"selected seconds 8", time, "12:30:45", seconds, "8", {"12:30:08", 8, 3}},
+      {"clicked hours 15", time, "09:30:45", At(0), "15", {"15:30:45", 3, 2}},
+      {"clicked minutes 42", time, "12:30:45", At(3), "42", {"12:42:45", 6, 3}},
+      {"clicked seconds 07", time, "12:30:45", At(6), "07", {"12:30:07", 8, 3}},
+      {"whole time 235959", time, "12:30:45", {0, 8, 0, 0}, "235959", {"23:59:59", 8, 3}},
+  };
+  for (const Row& row : rows) {
+    PartTyping typing(row.rules, row.text, row.cursor);
+    EXPECT_EQ(typing.TypeAll(row.digits), row.typed) << row.name;
+  }
+}
+
+// A part typed over its selection reads as its digits, whatever the digits
+// it had before, and a half-typed year keeps the 29 February it will have.
+TEST(PartTextTest, APartTypedOverItsSelectionReadsAsItsDigits)
+{
+  const PartRules rules = DateRules('-', 2026);
+  const PartEdit one = TypePartDigit("09-15-1993", {0, 2, 0, 0}, '1', rules);
+  EXPECT_EQ(one.values.first, 1) << "1, not 19 held at 12";
+  const PartEdit year = TypePartDigit("12-15-1993", {6, 10, 6, 0}, '2', rules);
+  EXPECT_EQ(year.values.third, 2);
+  PartTyping leap(rules, "02-29-1996", EditCursor{6, 10, 6, 0});
+  EXPECT_EQ(leap.TypeAll("2096"), (Typed{"02-29-2096", 10, 3}));
+}
+
+// A digit at the end of a part, whose places are all taken, changes nothing:
+// after a complete year (no 19937 held at 9999) or seconds, and at the
+// separators.
+TEST(PartTextTest, ADigitAfterAFullPartIsRefused)
+{
+  const PartRules date = DateRules('-', 2026);
+  for (uint16_t caret : {2, 5, 10})
+    EXPECT_TRUE(TypePartDigit("12-15-1993", At(caret), '7', date).refused) << caret;
+  for (uint16_t caret : {2, 5, 8})
+    EXPECT_TRUE(TypePartDigit("12:30:45", At(caret), '1', TimeRules()).refused) << caret;
+  PartTyping typing(date, "12-15-1993", EditCursor{6, 10, 6, 0});
+  typing.TypeAll("2024");
+  EXPECT_EQ(typing.Type('5'), (Typed{"12-15-2024", 10, 0})) << "refused";
 }
 
 TEST(PartTextTest, DeletingReadsTheRestAndRefusesSeparatorsAndTheEnd)
@@ -161,12 +263,12 @@ TEST(PartTextTest, DateTextsAndLines)
 
 TEST(PartTextTest, TimeTypingLimitsTheHoursAndCompletesTheMinutes)
 {
-  PartTyping hours(TimeRules(), "12:30:45", 0, 1);
+  PartTyping hours(TimeRules(), "12:30:45", 0);
   EXPECT_EQ(hours.Type('2'), (Typed{"22:30:45", 1, 1}));
   EXPECT_EQ(hours.Type('5'), (Typed{"23:30:45", 3, 2})) << "25 held at 23";
   EXPECT_EQ(hours.Type('7'), (Typed{"23:07:45", 6, 3}));
-  EXPECT_EQ(hours.Type('9'), (Typed{"23:07:59", 7, 3}));
-  PartTyping late(TimeRules(), "12:30:45", 0, 1);
+  EXPECT_EQ(hours.Type('9'), (Typed{"23:07:09", 8, 3})) << "no second digit could follow a 9";
+  PartTyping late(TimeRules(), "12:30:45", 0);
   EXPECT_EQ(late.Type('4'), (Typed{"04:30:45", 3, 2}));
 }
 

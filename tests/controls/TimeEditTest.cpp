@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,7 +28,11 @@ constexpr int kId = 150;
 // Hours, minutes and seconds.
 using Time = vornel::test::ThreeParts;
 using vornel::test::Caret;
+using vornel::test::Command;
 using vornel::test::Key;
+using vornel::test::PlaceCaret;
+using vornel::test::Placed;
+using vornel::test::TypeDigits;
 
 class TimeEditTest : public testing::Test {
  protected:
@@ -84,6 +89,81 @@ TEST_F(TimeEditTest, TypingLimitsTheHoursAndCompletesTheMinutes)
     EXPECT_EQ(TimeOf(edit), step.time) << static_cast<char>(step.key);
     EXPECT_EQ(Caret(edit), step.caret) << static_cast<char>(step.key);
   }
+}
+
+// Digits typed on the keyboard into each part of 09:30:45, from the part
+// selected by the focus or a double click, or from the caret placed by a
+// click: the part reads as a person reads the digits, and the caret moves on
+// once the part is full or its first digit could not be continued (a 7 as
+// the first seconds digit completes them as the minutes').
+TEST_F(TimeEditTest, TypedDigitsFillEachPartAsTheyAreRead)
+{
+  struct Row {
+    const char* name;
+    Placed placed;
+    int at;
+    const char* digits;
+    Time time;
+    int caret;
+  };
+  const Row rows[] = {
+      {"focus, hours 15", Placed::Focus, 0, "15", {15, 30, 45}, 3},
+      {"focus, hours 1 waits", Placed::Focus, 0, "1", {1, 30, 45}, 1},
+      {"focus, hours 4 complete", Placed::Focus, 0, "4", {4, 30, 45}, 3},
+      {"focus, whole time", Placed::Focus, 0, "235959", {23, 59, 59}, 8},
+      {"double click, minutes 42", Placed::DoubleClick, 3, "42", {9, 42, 45}, 6},
+      {"double click, minutes 7 complete", Placed::DoubleClick, 3, "7", {9, 7, 45}, 6},
+      {"double click, seconds 07", Placed::DoubleClick, 6, "07", {9, 30, 7}, 8},
+      {"double click, seconds 5 waits", Placed::DoubleClick, 6, "5", {9, 30, 5}, 7},
+      {"double click, seconds 8 complete", Placed::DoubleClick, 6, "8", {9, 30, 8}, 8},
+      {"click, hours 15", Placed::Click, 0, "15", {15, 30, 45}, 3},
+      {"click, minutes 42", Placed::Click, 3, "42", {9, 42, 45}, 6},
+      {"click, seconds 07", Placed::Click, 6, "07", {9, 30, 7}, 8},
+  };
+  for (const Row& row : rows) {
+    HWND edit = Create();
+    SetTime(edit, {9, 30, 45});
+    SetFocus(edit);
+    PlaceCaret(edit, "09:30:45", row.placed, row.at);
+    parent.Clear();
+    TypeDigits(row.digits);
+    EXPECT_EQ(TimeOf(edit), row.time) << row.name;
+    EXPECT_EQ(Caret(edit), row.caret) << row.name;
+    EXPECT_EQ(parent.Notifications().size(), 4 * strlen(row.digits))
+        << row.name << ": twice per digit";
+    DestroyWindow(edit);
+  }
+}
+
+// A digit at the end of a part, whose places are all taken, beeps and
+// changes nothing: after full seconds and at the separators.
+TEST_F(TimeEditTest, ADigitAfterAFullPartChangesNothing)
+{
+  HWND edit = Create();
+  SetTime(edit, {12, 30, 45});
+  SetFocus(edit);
+  for (int at : {8, 2, 5}) {
+    PlaceCaret(edit, "12:30:45", Placed::Click, at);
+    ASSERT_EQ(Caret(edit), at);
+    parent.Clear();
+    TypeDigits("1");
+    EXPECT_EQ(TimeOf(edit), (Time{12, 30, 45})) << at;
+    EXPECT_TRUE(parent.Notifications().empty()) << at;
+  }
+}
+
+// Replacing the selected minutes by nothing deletes them, and the parent
+// hears of the change.
+TEST_F(TimeEditTest, AnEmptyReplacementOfASelectionTellsTheParent)
+{
+  HWND edit = Create();
+  SetTime(edit, {12, 30, 45});
+  SendMessage(edit, EM_SETSEL, 3, 5);
+  parent.Clear();
+  SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(""));
+  EXPECT_EQ(TimeOf(edit), (Time{12, 0, 45}));
+  EXPECT_EQ(parent.Notifications(),
+            (std::vector{Command(edit, kId, EN_UPDATE), Command(edit, kId, EN_CHANGE)}));
 }
 
 TEST_F(TimeEditTest, SteppingStopsAtTheEnds)
@@ -177,8 +257,9 @@ TEST_F(TimeEditTest, StormOfRandomMessages)
   auto own = [](HWND control, std::mt19937& random) {
     static TimeEditFormat format;
     static uint16_t words[3];
+    static char line[16];
     static const char* const texts[] = {"", "7", "23:59:59", "123456789", "::"};
-    switch (random() % 4) {
+    switch (random() % 5) {
       case 0:
         format = {static_cast<uint16_t>(random() % 2), static_cast<uint16_t>(random() % 30),
                   static_cast<uint16_t>(random() % 3 ? random() % 70 : random()),
@@ -189,6 +270,10 @@ TEST_F(TimeEditTest, StormOfRandomMessages)
         words[0] = static_cast<uint16_t>(random());
         SendMessage(control, TEM_GETFORMAT + random() % 9, 0,
                     random() % 2 ? reinterpret_cast<LPARAM>(words) : 0);
+        break;
+      case 2:
+        *reinterpret_cast<WORD*>(line) = static_cast<WORD>(random() % sizeof line);
+        SendMessage(control, EM_GETLINE, random() % 3, reinterpret_cast<LPARAM>(line));
         break;
       default:
         vornel::test::PartFieldEditMessage(control, random, texts);
