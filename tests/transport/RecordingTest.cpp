@@ -104,8 +104,8 @@ class ToneFeed {
     Bytes samples;
     while (written_ + samples.size() < due) samples.push_back(Sample(written_ + samples.size()));
     DWORD done = 0;
-    if (!samples.empty() && WriteFile(fifo_, samples.data(), static_cast<DWORD>(samples.size()),
-                                      &done, nullptr))
+    if (!samples.empty() &&
+        WriteFile(fifo_, samples.data(), static_cast<DWORD>(samples.size()), &done, nullptr))
       written_ += done;
   }
 
@@ -270,7 +270,8 @@ TEST_F(PulseSoundTest, RecordsAToneSavesItAndPlaysItBack)
   const Bytes samples(file.begin() + kWaveHeaderSize,
                       file.begin() + kWaveHeaderSize + kRecordSamples);
   const auto* recorded = reinterpret_cast<const unsigned char*>(buffer.Header->lpData);
-  EXPECT_TRUE(samples == Bytes(recorded, recorded + kRecordSamples)) << "the file holds the window's";
+  EXPECT_TRUE(samples == Bytes(recorded, recorded + kRecordSamples))
+      << "the file holds the window's";
   EXPECT_NEAR(Frequency(samples), kToneHz, kToneHz * kFrequencyTolerance);
   const double level = kToneAmplitude / std::sqrt(2.0);
   EXPECT_NEAR(Level(samples), level, level * kLevelTolerance);
@@ -282,7 +283,8 @@ TEST_F(PulseSoundTest, RecordsAToneSavesItAndPlaysItBack)
   EXPECT_TRUE(PumpUntil([&] {
     played = Sounding(ReadAll(SoundFile()));
     return played.size() >= kRecordSamples * kMostlyPlayed;
-  })) << "the sink played " << played.size() << " samples";
+  })) << "the sink played "
+      << played.size() << " samples";
   EXPECT_NEAR(Frequency(played), Frequency(samples), kToneHz * kFrequencyTolerance);
   EXPECT_NEAR(Level(played), Level(samples), level * kLevelTolerance);
 }

@@ -92,10 +92,7 @@ class RobustnessTest : public TransportTest {
   // One display tick through the controller's window, as its timer gives
   // it; the picture is drawn anew when the position differs from the
   // last tick's.
-  void Tick()
-  {
-    SendMessage(ControllerWindow(), WM_TIMER, kDisplayTimer, 0);
-  }
+  void Tick() { SendMessage(ControllerWindow(), WM_TIMER, kDisplayTimer, 0); }
 
   // A tick queued as the timer queues it, and every message pending.
   void PumpTick()
