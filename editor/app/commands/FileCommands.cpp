@@ -19,6 +19,11 @@ void FileNew(TMainFrame& frame)
   TApplication* app = frame.GetApplication();
   if (app->ExecDialog(new TNewFormatDialog(&frame, frame.DialogSettings.NewFormat)) != IDOK)
     return;
+  OpenNewFile(frame);
+}
+
+void OpenNewFile(TMainFrame& frame)
+{
   PCMWAVEFORMAT format = NewFileFormat(frame.DialogSettings.NewFormat);
   WAVEHDR header{};
   const WaveBuffer newFile{&header, &format, 0, 0};

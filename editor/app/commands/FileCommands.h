@@ -20,3 +20,5 @@ void Exit(TMainFrame& frame);
 
 // Opens `path` in a new window while the frame's drawing is held.
 void OpenFile(TMainFrame& frame, const char* path);
+// A new untitled window in the format last chosen in the New File dialog.
+void OpenNewFile(TMainFrame& frame);

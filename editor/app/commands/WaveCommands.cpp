@@ -5,6 +5,7 @@
 #include "Bwcc.h"
 #include "CommandSupport.h"
 #include "ControllerHost.h"
+#include "FileCommands.h"
 #include "MediaController.h"
 #include "owl/Application.h"
 
@@ -75,7 +76,9 @@ void WaveRecord(TMainFrame& frame)
       case IDCANCEL:
         return;
       case IDYES:
-        frame.OpenWaveWindow(nullptr);
+        // The driver records only into a file with a format: the new one
+        // takes the format File | New would give it.
+        OpenNewFile(frame);
         break;
     }
   }
