@@ -159,8 +159,8 @@ class TWaveDevice {
   uint16_t OutDevice = 0;
   uint16_t InSync = 0;                 // 1: the last input open needed WAVE_ALLOWSYNC
   uint16_t OutSync = 0;                // the same for output
-  WaveBuffer* RecordBuffer = nullptr;  // last given to Record
-  WaveBuffer* PlayBuffer = nullptr;    // last given to Play
+  WaveBuffer* RecordBuffer = nullptr;  // last given to Record, until its document is released
+  WaveBuffer* PlayBuffer = nullptr;    // last given to Play, likewise
   uint16_t State = WD_IDLE;
   TMediaWindow MediaWindow;
   MediaControllerLink* Controller = nullptr;  // valid while ControllerOpen

@@ -173,7 +173,10 @@ TEST(FrameSettingsFile, OpeningPlacementIsTheSavedOneOrThreeQuartersOfTheWorkAre
     RECT placement;
   } rows[] = {
       {"none", FrameSettings{}, {0, 0, 1024, 768}, {128, 96, 896, 672}},
-      {"none, work area off the origin", FrameSettings{}, {100, 50, 900, 650}, {200, 125, 800, 575}},
+      {"none, work area off the origin",
+       FrameSettings{},
+       {100, 50, 900, 650},
+       {200, 125, 800, 575}},
       {"odd sizes", FrameSettings{}, {0, 0, 1023, 767}, {128, 96, 895, 671}},
       {"width 0", FrameSettings{30, 40, 0, 520}, {0, 0, 1024, 768}, {128, 96, 896, 672}},
       {"height 0", FrameSettings{30, 40, 700, 0}, {0, 0, 1024, 768}, {128, 96, 896, 672}},

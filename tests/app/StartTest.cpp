@@ -176,7 +176,8 @@ TEST(StartTest, FirstStartOpensAUsableFrameAndTheFirstFileShowsInIt)
   ASSERT_TRUE(PumpUntil([&] {
     GetClientRect(wave, &waveClient);
     return waveClient.right >= 200 && waveClient.bottom >= 100;
-  })) << "the wave window's client area is " << waveClient.right << " x " << waveClient.bottom;
+  })) << "the wave window's client area is "
+      << waveClient.right << " x " << waveClient.bottom;
   PumpUntil([] { return false; }, 500);
   vornel::test::SaveWindowShot(frame, "first-file");
 

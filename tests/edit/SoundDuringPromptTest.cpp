@@ -44,8 +44,7 @@ TEST_F(SoundDuringPromptTest, TheAnswerMeetsTheRefusalAndTheDocumentStaysAsItWas
       {"Cut Unmarked Areas, Play", CM_EDIT_CUT_UNMARKED, "Vornel", IDYES, IDC_CONTROLLER_PLAY},
       {"Cut Unmarked Areas, Loop", CM_EDIT_CUT_UNMARKED, "Vornel", IDYES, IDC_CONTROLLER_LOOP},
       {"Add Samples, Record", CM_TOOL_ADD_SAMPLES, "Add Samples", IDOK, IDC_CONTROLLER_RECORD},
-      {"Cut Unmarked Areas, Record", CM_EDIT_CUT_UNMARKED, "Vornel", IDYES,
-       IDC_CONTROLLER_RECORD},
+      {"Cut Unmarked Areas, Record", CM_EDIT_CUT_UNMARKED, "Vornel", IDYES, IDC_CONTROLLER_RECORD},
   };
   TWaveWindow* window = OpenRamp(19999);
   ASSERT_NE(window, nullptr);

@@ -27,13 +27,12 @@ TEST(TwoDigits, WritesPlainDecimalsRoundedToTwoDigits)
     double value;
     const char* text;
   } rows[] = {
-      {0, "0"},       {0.25, "0.25"},     {1, "1"},       {1.5, "1.5"},       {2.5, "2.5"},
-      {9.96, "10"},   {10, "10"},         {15, "15"},     {99.9, "100"},      {100, "100"},
-      {150, "150"},   {999.9, "1000"},    {1000, "1000"}, {123456, "120000"}, {0.0001, "0.0001"},
-      {-1.5, "-1.5"},
+      {0, "0"},       {0.25, "0.25"},     {1, "1"},           {1.5, "1.5"},
+      {2.5, "2.5"},   {9.96, "10"},       {10, "10"},         {15, "15"},
+      {99.9, "100"},  {100, "100"},       {150, "150"},       {999.9, "1000"},
+      {1000, "1000"}, {123456, "120000"}, {0.0001, "0.0001"}, {-1.5, "-1.5"},
   };
-  for (const auto& row : rows)
-    EXPECT_EQ(TwoDigits(row.value), row.text) << "value " << row.value;
+  for (const auto& row : rows) EXPECT_EQ(TwoDigits(row.value), row.text) << "value " << row.value;
 }
 
 // Every value a field's rewriting can meet: a tenth of what four
@@ -63,7 +62,7 @@ TEST(SingleValue, GivesNothingForWhatIsNoFiniteSingle)
     bool finite;
     float value;
   } rows[] = {
-      {"inf", false, 0},  {"-inf", false, 0}, {"nan", false, 0},   {"1e999", false, 0},
+      {"inf", false, 0},  {"-inf", false, 0},    {"nan", false, 0},   {"1e999", false, 0},
       {"1e99", false, 0}, {"1e38", true, 1e38f}, {"2.5", true, 2.5f}, {"abc", true, 0},
       {"", true, 0},      {"-3", true, -3},
   };
@@ -80,8 +79,13 @@ TEST(TruncateToShort, TruncatesTowardZeroAndKeepsInside16Bits)
   const struct {
     double value;
     int16_t result;
-  } rows[] = {{98.5, 98},         {-0.9, 0},         {-1.5, -1},          {1e30, INT16_MAX},
-              {-1e30, INT16_MIN}, {0.0 / 0.0, 0},    {1.0 / 0.0, INT16_MAX}};
+  } rows[] = {{98.5, 98},
+              {-0.9, 0},
+              {-1.5, -1},
+              {1e30, INT16_MAX},
+              {-1e30, INT16_MIN},
+              {0.0 / 0.0, 0},
+              {1.0 / 0.0, INT16_MAX}};
   for (const auto& row : rows) EXPECT_EQ(TruncateToShort(row.value), row.result) << row.value;
 }
 
@@ -90,8 +94,12 @@ TEST(DecimalValue, ReadsTheWholeNumberAtTheStartAndStopsAt32Bits)
   const struct {
     const char* text;
     int32_t value;
-  } rows[] = {{"5.0", 5},           {"  -12x", -12},           {"", 0},
-              {"abc", 0},           {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN}};
+  } rows[] = {{"5.0", 5},
+              {"  -12x", -12},
+              {"", 0},
+              {"abc", 0},
+              {"99999999999", INT32_MAX},
+              {"-99999999999", INT32_MIN}};
   for (const auto& row : rows) EXPECT_EQ(DecimalValue(row.text), row.value) << row.text;
 }
 

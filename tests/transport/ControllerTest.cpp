@@ -252,8 +252,7 @@ TEST_F(ControllerTest, NoTimerMessageTouchesNothingOfAControllerClosedMeanwhile)
   ASSERT_NE(OpenFile(), nullptr);
   IdleHost host;
   Device().SetControllerFactory([&](HWND parent) -> MediaControllerLink* {
-    auto* controller =
-        new NoTimerController(TWindowsObject::FromHandle(parent), Device(), host);
+    auto* controller = new NoTimerController(TWindowsObject::FromHandle(parent), Device(), host);
     return static_cast<NoTimerController*>(app.MakeWindow(controller));
   });
   Command(CM_WAVE_CONTROLLER);
