@@ -18,8 +18,9 @@ constexpr uint32_t kTickMilliseconds = 40;
 
 // Prints one line per tick: the position, the level and the 32 bar
 // heights, for `ticks` ticks from `position` on, the position moving by
-// the samples of 40 ms at the document's rate. The work area carries from
-// tick to tick as the controller's does. False, with the message on
+// the samples of 40 ms at the document's rate. Every tick rewrites the
+// part of the work area the transform uses, as the controller's does, so a
+// line depends only on its own position. False, with the message on
 // `err`, when there is no room for the transform's tables.
 bool PrintSpectrum(TWaveDocument& doc, uint32_t position, uint32_t ticks, std::ostream& out,
                    std::ostream& err);

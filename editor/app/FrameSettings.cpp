@@ -26,6 +26,17 @@ FrameSettings ReadFrameSettings(const char* file)
   return settings;
 }
 
+RECT OpeningPlacement(const FrameSettings& settings, const RECT& workArea)
+{
+  if (settings.W > 0 && settings.H > 0)
+    return {settings.X, settings.Y, settings.X + settings.W, settings.Y + settings.H};
+  const int width = (workArea.right - workArea.left) * 3 / 4;
+  const int height = (workArea.bottom - workArea.top) * 3 / 4;
+  const int left = workArea.left + (workArea.right - workArea.left - width) / 2;
+  const int top = workArea.top + (workArea.bottom - workArea.top - height) / 2;
+  return {left, top, left + width, top + height};
+}
+
 // Only a trailing backslash becomes a blank: a directory read back from the
 // file has lost its backslash already, and blanking its last letter would
 // shorten it by one at every close.

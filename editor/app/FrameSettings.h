@@ -23,6 +23,12 @@ struct FrameSettings {
 // for the four numbers and "\" for LastDir.
 FrameSettings ReadFrameSettings(const char* file);
 
+// The frame's rectangle at start: the saved placement, or, when the
+// settings hold none (a width or height of 0, or missing), three quarters
+// of `workArea` each way, centred in it, so that a first start shows a
+// frame the user can work in.
+RECT OpeningPlacement(const FrameSettings& settings, const RECT& workArea);
+
 // Writes the frame's window rectangle and `lastDir` to `file`. A trailing
 // backslash of lastDir (a directory as File Open splits it off a path) is
 // written as a blank, which the profile functions drop when they read the

@@ -68,10 +68,13 @@ TMainFrame::TMainFrame(const char* title, const char* menuName, const char* sett
   Overview = new TWaveBox(this, RECT{}, nullptr, false);
 
   const FrameSettings settings = ReadFrameSettings(SettingsFile);
-  Attr.X = settings.X;
-  Attr.Y = settings.Y;
-  Attr.W = settings.W;
-  Attr.H = settings.H;
+  RECT workArea{};
+  SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0);
+  const RECT place = OpeningPlacement(settings, workArea);
+  Attr.X = place.left;
+  Attr.Y = place.top;
+  Attr.W = place.right - place.left;
+  Attr.H = place.bottom - place.top;
   lstrcpyn(LastDir, settings.LastDir, kLastDirSize);
 }
 

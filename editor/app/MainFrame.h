@@ -36,7 +36,8 @@ class TMainFrame : public TMDIFrame, public WaveWindowFrame {
  public:
   // Shows the splash dialog at once and reads the placement from the
   // settings file (`settingsFile`, named without a directory in the
-  // program; tests pass a path of their own). The wave device made at
+  // program; tests pass a path of their own); without a saved placement
+  // the frame opens centred on three quarters of the work area. The wave device made at
   // set-up drives `driver` (the system's, or a test's). The sample
   // clipboard is `clipboard` (a test's may run out of memory).
   TMainFrame(const char* title, const char* menuName, const char* settingsFile = kSettingsFile,

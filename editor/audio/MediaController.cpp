@@ -96,14 +96,22 @@ void TMediaController::SetupWindow()
   UpdateStatus();
 }
 
+// The message box leaves the frame usable, and closing its last wave
+// window meanwhile destroys this controller: nothing of it is touched once
+// the box is up.
 void TMediaController::StartMonitor()
 {
-  if (SetTimer(HWindow, kDisplayTimer, kDisplayInterval, nullptr) == 0) {
-    ShowMessage(kNoTimer);
-    Monitoring = 0;
-  } else {
+  if (StartDisplayTimer()) {
     Monitoring = 1;
+    return;
   }
+  Monitoring = 0;
+  ShowMessage(kNoTimer);
+}
+
+bool TMediaController::StartDisplayTimer()
+{
+  return SetTimer(HWindow, kDisplayTimer, kDisplayInterval, nullptr) != 0;
 }
 
 void TMediaController::StopMonitor()

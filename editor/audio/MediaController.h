@@ -50,6 +50,8 @@ class TMediaController : public TCenteredDialog, public MediaControllerLink {
  protected:
   void HandleMessage(TMessage& msg) override;
   void HandleCommand(int id, TMessage& msg) override;
+  // Sets the display's timer; false when the system has none to give.
+  virtual bool StartDisplayTimer();
 
  private:
   void PlayPressed(bool loop);
@@ -74,7 +76,7 @@ class TMediaController : public TCenteredDialog, public MediaControllerLink {
   TBStatic* StatusText;          // two lines: the state and the percentage done
   TBButton* Surface;             // the framed drawing area
   uint16_t Monitoring = 0;       // 1 while the display timer runs
-  int16_t Work[kWorkSize] = {};  // the transform's values, kept from tick to tick
+  int16_t Work[kWorkSize] = {};  // the transform's values; every tick rewrites them
   SpectrumTables Tables;         // without them the display shows no spectrum
   int32_t Level = 0;             // mean magnitude of the last window, 0 ... 32768
   bool Told = false;             // the device knows this controller is gone

@@ -265,17 +265,29 @@ int TWaveDevice::TogglePause()
   return 1;
 }
 
+// An idle device's buffers may belong to documents already gone.
 WaveBuffer* TWaveDevice::GetCurrentData() const
 {
-  return (State & WD_PLAYING) ? PlayBuffer : RecordBuffer;
+  if (State & WD_PLAYING)
+    return PlayBuffer;
+  if (State & WD_RECORDING)
+    return RecordBuffer;
+  return nullptr;
 }
 
+// The document is about to be freed: once the device no longer plays or
+// records its buffer, it forgets the buffer. One the driver will not let go
+// of stays known, so that the device can still stop it.
 void TWaveDevice::ReleaseData(const WaveBuffer* buffer)
 {
   if ((State & WD_PLAYING) && PlayBuffer == buffer)
     StopPlayback();
   if ((State & WD_RECORDING) && RecordBuffer == buffer)
     StopRecording();
+  if (PlayBuffer == buffer && !(State & WD_PLAYING))
+    PlayBuffer = nullptr;
+  if (RecordBuffer == buffer && !(State & WD_RECORDING))
+    RecordBuffer = nullptr;
 }
 
 uint32_t TWaveDevice::GetPosition()

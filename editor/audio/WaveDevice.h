@@ -78,15 +78,16 @@ class TWaveDevice {
   int StopPlayback();
   int StopRecording();
   int TogglePause();  // playback only
-  // Wave | Pause calls it while sound records: a recording cannot be
-  // paused, so it changes nothing and answers 0.
+  // The controller's Pause calls it while sound records (Wave | Pause acts
+  // on playback only): a recording cannot be paused, so it changes nothing
+  // and answers 0.
   int PauseRecording() { return 0; }
 
   uint16_t GetState() const { return State; }
-  // The buffer playing, else the one last recorded into (nullptr at first).
+  // The buffer playing, else the one recording; nullptr while idle.
   WaveBuffer* GetCurrentData() const;
-  // Stops the device if it plays or records `buffer`; a window calls it
-  // before its document is destroyed.
+  // Stops the device if it plays or records `buffer`, and forgets the
+  // buffer; a window calls it before its document is destroyed.
   void ReleaseData(const WaveBuffer* buffer);
   // The sample position inside the buffer in use, folded into the buffer's
   // length (a looped playback's position keeps growing); 0 when idle.
@@ -158,8 +159,8 @@ class TWaveDevice {
   uint16_t OutDevice = 0;
   uint16_t InSync = 0;                 // 1: the last input open needed WAVE_ALLOWSYNC
   uint16_t OutSync = 0;                // the same for output
-  WaveBuffer* RecordBuffer = nullptr;  // last given to Record
-  WaveBuffer* PlayBuffer = nullptr;    // last given to Play
+  WaveBuffer* RecordBuffer = nullptr;  // last given to Record, until its document is released
+  WaveBuffer* PlayBuffer = nullptr;    // last given to Play, likewise
   uint16_t State = WD_IDLE;
   TMediaWindow MediaWindow;
   MediaControllerLink* Controller = nullptr;  // valid while ControllerOpen

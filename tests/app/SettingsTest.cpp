@@ -34,18 +34,52 @@ RECT WindowRect(HWND window)
 
 using SettingsTest = FrameTest;
 
-TEST_F(SettingsTest, FirstStartWithoutAFileOpensAtTheOriginWithTheSmallestSize)
+RECT WorkArea()
 {
-  ASSERT_NE(MakeFrame(), nullptr);
-  EXPECT_EQ(frame->Attr.X, 0);
-  EXPECT_EQ(frame->Attr.Y, 0);
-  EXPECT_EQ(frame->Attr.W, 0);
-  EXPECT_EQ(frame->Attr.H, 0);
-  EXPECT_STREQ(frame->LastDir, "\\");
-  const RECT rect = WindowRect(frame->HWindow);
-  EXPECT_EQ(rect.left, 0);
-  EXPECT_EQ(rect.top, 0);
-  EXPECT_EQ(rect.right - rect.left, 500) << "the minimum tracking width";
+  RECT work{};
+  SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
+}
+
+// Without a saved placement (no file, or a width or height of 0) the frame
+// opens on three quarters of the work area, centred in it, a size a user
+// can work in; a saved placement is used as it is.
+TEST_F(SettingsTest, WithoutASavedPlacementTheFrameOpensCentredOnThreeQuartersOfTheWorkArea)
+{
+  const RECT work = WorkArea();
+  const int width = (work.right - work.left) * 3 / 4;
+  const int height = (work.bottom - work.top) * 3 / 4;
+  const int left = work.left + (work.right - work.left - width) / 2;
+  const int top = work.top + (work.bottom - work.top - height) / 2;
+  const RECT usable{left, top, left + width, top + height};
+  ASSERT_GE(width, 500) << "a work area too small for the test";
+  const struct {
+    const char* name;
+    const char* keys[4];  // MainX, MainY, MainW, MainH; null: missing
+    RECT frame;
+  } rows[] = {
+      {"no settings file", {nullptr, nullptr, nullptr, nullptr}, usable},
+      {"width 0", {"30", "40", "0", "520"}, usable},
+      {"height 0", {"30", "40", "700", "0"}, usable},
+      {"height missing", {"30", "40", "700", nullptr}, usable},
+      {"saved placement", {"30", "40", "700", "520"}, RECT{30, 40, 730, 560}},
+  };
+  const char* const names[4] = {"MainX", "MainY", "MainW", "MainH"};
+  for (const auto& row : rows) {
+    DeleteFile(settingsFile.c_str());
+    for (int i = 0; i < 4; ++i) {
+      if (row.keys[i])
+        WritePrivateProfileString("Vornel", names[i], row.keys[i], settingsFile.c_str());
+    }
+    ASSERT_NE(MakeFrame(), nullptr) << row.name;
+    const RECT rect = WindowRect(frame->HWindow);
+    EXPECT_EQ(rect.left, row.frame.left) << row.name;
+    EXPECT_EQ(rect.top, row.frame.top) << row.name;
+    EXPECT_EQ(rect.right, row.frame.right) << row.name;
+    EXPECT_EQ(rect.bottom, row.frame.bottom) << row.name;
+    EXPECT_STREQ(frame->LastDir, "\\") << row.name;
+    DeleteFrame();
+  }
 }
 
 TEST_F(SettingsTest, PlacementAndDirectoryComeBackAtTheNextStart)
@@ -128,6 +162,34 @@ TEST(FrameSettingsFile, MissingKeysGiveTheDefaults)
   EXPECT_EQ(settings.W, 640);
   EXPECT_EQ(settings.H, 0);
   EXPECT_STREQ(settings.LastDir, "\\");
+}
+
+TEST(FrameSettingsFile, OpeningPlacementIsTheSavedOneOrThreeQuartersOfTheWorkAreaCentred)
+{
+  const struct {
+    const char* name;
+    FrameSettings settings;
+    RECT workArea;
+    RECT placement;
+  } rows[] = {
+      {"none", FrameSettings{}, {0, 0, 1024, 768}, {128, 96, 896, 672}},
+      {"none, work area off the origin",
+       FrameSettings{},
+       {100, 50, 900, 650},
+       {200, 125, 800, 575}},
+      {"odd sizes", FrameSettings{}, {0, 0, 1023, 767}, {128, 96, 895, 671}},
+      {"width 0", FrameSettings{30, 40, 0, 520}, {0, 0, 1024, 768}, {128, 96, 896, 672}},
+      {"height 0", FrameSettings{30, 40, 700, 0}, {0, 0, 1024, 768}, {128, 96, 896, 672}},
+      {"saved", FrameSettings{30, 40, 700, 520}, {0, 0, 1024, 768}, {30, 40, 730, 560}},
+      {"saved maximised", FrameSettings{-4, -4, 1032, 776}, {0, 0, 1024, 768}, {-4, -4, 1028, 772}},
+  };
+  for (const auto& row : rows) {
+    const RECT place = OpeningPlacement(row.settings, row.workArea);
+    EXPECT_EQ(place.left, row.placement.left) << row.name;
+    EXPECT_EQ(place.top, row.placement.top) << row.name;
+    EXPECT_EQ(place.right, row.placement.right) << row.name;
+    EXPECT_EQ(place.bottom, row.placement.bottom) << row.name;
+  }
 }
 
 TEST(FrameSettingsFile, NegativePlacementRoundTrips)

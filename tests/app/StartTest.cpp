@@ -1,14 +1,21 @@
 // VN2.EXE started as a user would: its frame, its exit status, a second
-// start, and the settings file it keeps in the Windows directory.
+// start, and the settings file it keeps in the Windows directory. With
+// VORNEL_SHOTS set to a folder, the first start and the first file opened
+// on it are saved there as pictures.
 #include <windows.h>
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "FrameTesting.h"
 #include "CommandIds.h"
+#include "DialogUser.h"
+#include "FrameSettings.h"
+#include "FrameTesting.h"
+#include "TempDir.h"
+#include "WaveBytes.h"
 #include "WinWait.h"
+#include "WindowShot.h"
 
 namespace apptest {
 namespace {
@@ -130,6 +137,52 @@ TEST(StartTest, KeepsItsPlacementInTheSettingsFile)
   EXPECT_EQ(ReadKey(settings.Path(), "MainH"), "540");
   // No directory was chosen: the default "\" is written as a blank.
   EXPECT_EQ(ReadKey(settings.Path(), "LastDir"), "");
+}
+
+// Without a settings file the frame opens at a size to work in, and the
+// first file opened shows its waveform in a window with room for it.
+TEST(StartTest, FirstStartOpensAUsableFrameAndTheFirstFileShowsInIt)
+{
+  SettingsFileGuard settings;
+  vornel::test::TempDir folder;
+  const std::string path = folder.File("FIRST.WAV");
+  vornel::test::WriteBytes(path, vornel::test::MonoWave(vornel::test::Ramp(4000)));
+  EditorProcess editor;
+  HWND frame = WaitForTopWindow(kFrameClass, "Vornel");
+  ASSERT_NE(frame, nullptr);
+
+  RECT work{};
+  SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+  const RECT expected = OpeningPlacement(FrameSettings{}, work);
+  const RECT rect = WindowRect(frame);
+  EXPECT_EQ(rect.left, expected.left);
+  EXPECT_EQ(rect.top, expected.top);
+  EXPECT_EQ(rect.right, expected.right);
+  EXPECT_EQ(rect.bottom, expected.bottom);
+  EXPECT_GE(rect.right - rect.left, (work.right - work.left) / 2);
+  vornel::test::SaveWindowShot(frame, "first-start");
+
+  PostMessage(frame, WM_COMMAND, MAKEWPARAM(CM_FILE_OPEN, 0), 0);
+  HWND open = vornel::test::WaitForDialog("Open", 10000, editor.ProcessId());
+  ASSERT_NE(open, nullptr);
+  ASSERT_TRUE(vornel::test::ChooseFileName(open, path));
+  HWND client = FindWindowEx(frame, nullptr, "MDICLIENT", nullptr);
+  HWND wave = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    wave = FindWindowEx(client, nullptr, "VNMDIChild", nullptr);
+    return wave != nullptr && IsWindowVisible(wave);
+  }));
+  RECT waveClient{};
+  ASSERT_TRUE(PumpUntil([&] {
+    GetClientRect(wave, &waveClient);
+    return waveClient.right >= 200 && waveClient.bottom >= 100;
+  })) << "the wave window's client area is "
+      << waveClient.right << " x " << waveClient.bottom;
+  PumpUntil([] { return false; }, 500);
+  vornel::test::SaveWindowShot(frame, "first-file");
+
+  PostMessage(frame, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(editor.WaitForEnd());
 }
 
 }  // namespace

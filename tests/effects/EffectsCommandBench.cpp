@@ -2,7 +2,7 @@
 // through the editor's frame (the command as the menu sends it; a dialog is
 // answered with OK at once, and the time runs from that OK: the dialog's
 // end, the transform, the window marked modified and redrawn) and once as
-// the core's transform on the same samples, and the ratio of the two
+// the core's transform with the same values on the same samples, and the ratio of the two
 // times; also how often the wave view painted during each command. Not a
 // test: run it by hand under Wine, see docs/performance.md.
 #include <windows.h>
@@ -154,8 +154,23 @@ int main()
       {"Sampling Rate", CM_TOOL_SAMPLING_RATE, "Set Sampling Rate",
        [](Doc& d, Samples&, Range) { d.SetSampleRate(11025); }},
   };
+  // The dialogs' texts that give the core's values. Set Volume's first text,
+  // 1.00, would leave every sample as it is and time no transform at all.
+  std::snprintf(frame->DialogSettings.SetVolume.Factor,
+                sizeof frame->DialogSettings.SetVolume.Factor, "0.7");
   std::snprintf(frame->DialogSettings.AddSamples.Count,
                 sizeof frame->DialogSettings.AddSamples.Count, "1000");
+
+  // Every row starts from the file's samples in both documents, so that
+  // the comparison of the two means something: the rounds of Ring
+  // Modulate alone leave nothing but silence, on which most transforms
+  // agree whatever they compute.
+  const WaveBuffer& opened = *window->GetDocument()->GetBuffer();
+  const std::string original(opened.Header->lpData, opened.SampleCount);
+  const auto restore = [&original](const WaveBuffer& buffer) {
+    if (buffer.SampleCount == original.size())
+      std::memcpy(buffer.Header->lpData, original.data(), original.size());
+  };
 
   // A dialog's own end (its window going, the frame repainted under it) is
   // the same with OK and with Cancel; the time of a Cancel is taken off.
@@ -165,6 +180,8 @@ int main()
   for (const Row& row : rows) {
     double viaFrame = 1e9, direct = 1e9, dialogEnd = row.caption ? 1e9 : 0;
     int paints = 0;
+    restore(*window->GetDocument()->GetBuffer());
+    restore(*core.document.GetBuffer());
     for (int round = 0; round < kRounds; ++round) {
       if (row.caption)
         dialogEnd =

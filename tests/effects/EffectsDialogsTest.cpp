@@ -199,6 +199,83 @@ TEST_F(LevelDialogTest, NoiseGateKeepsItsFieldAndDialInStep)
               "5.0 at 95", [](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
 }
 
+// Puts `text` on the system clipboard and pastes it over the field's whole
+// text, as Shift+Insert or the field's context menu do (past the filter of
+// typed characters).
+void PasteInto(HWND dialog, int id, const char* text)
+{
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, lstrlen(text) + 1);
+  lstrcpy(static_cast<char*>(GlobalLock(block)), text);
+  GlobalUnlock(block);
+  SetClipboardData(CF_TEXT, block);
+  CloseClipboard();
+  HWND field = GetDlgItem(dialog, id);
+  SendMessage(field, EM_SETSEL, 0, -1);
+  SendMessage(field, WM_PASTE, 0, 0);
+}
+
+struct LevelDialog {
+  int command;
+  const char* caption;
+};
+
+constexpr LevelDialog kLevelDialogs[] = {{CM_TOOL_SET_VOLUME, "Set Volume"},
+                                         {CM_TOOL_NOISE_GATE, "Noise Gate"}};
+
+// A text that is no finite number reads as 0, as one without digits does:
+// the field shows "0" and the dial stands for 0; the field's rewriting of
+// itself ends.
+TEST_F(LevelDialogTest, PastedTextThatIsNoFiniteNumberBecomesZero)
+{
+  ASSERT_NE(OpenRamp(100), nullptr);
+  for (const LevelDialog& d : kLevelDialogs) {
+    for (const char* pasted : {"inf", "nan", "1e999", "-inf"}) {
+      std::string shown;
+      ASSERT_TRUE(WithDialog(d.command, d.caption, [&](HWND dialog) {
+        PasteInto(dialog, IDC_LEVEL_TEXT, pasted);
+        shown = Level(dialog);
+        PressDialogButton(dialog, IDOK);
+      }));
+      EXPECT_EQ(shown, "0 at 100") << d.caption << ", " << pasted << " pasted";
+    }
+  }
+  EXPECT_STREQ(frame->DialogSettings.SetVolume.Factor, "0");
+  EXPECT_STREQ(frame->DialogSettings.NoiseGate.Percent, "0");
+}
+
+// A number above the limit is written back a tenth as large, in a text that
+// reads back as that number: what the dial shows is what the command does.
+TEST_F(LevelDialogTest, ATenthOfANumberAboveTheLimitReadsBackAsItself)
+{
+  const struct {
+    int command;
+    const char* caption;
+    const char* pasted;
+    const char* shown;  // the field's text and the dial's position
+  } rows[] = {
+      {CM_TOOL_NOISE_GATE, "Noise Gate", "1000", "100 at 0"},
+      {CM_TOOL_NOISE_GATE, "Noise Gate", "999", "100 at 0"},
+      {CM_TOOL_NOISE_GATE, "Noise Gate", "150", "15 at 85"},
+      {CM_TOOL_SET_VOLUME, "Set Volume", "1000", "10 at 0"},
+      {CM_TOOL_SET_VOLUME, "Set Volume", "999", "10 at 0"},
+      {CM_TOOL_SET_VOLUME, "Set Volume", "100", "10 at 0"},
+  };
+  ASSERT_NE(OpenRamp(100), nullptr);
+  for (const auto& row : rows) {
+    std::string shown;
+    ASSERT_TRUE(WithDialog(row.command, row.caption, [&](HWND dialog) {
+      PasteInto(dialog, IDC_LEVEL_TEXT, row.pasted);
+      shown = Level(dialog);
+      PressDialogButton(dialog, IDOK);
+    }));
+    EXPECT_EQ(shown, row.shown) << row.caption << ", " << row.pasted << " pasted";
+  }
+  EXPECT_STREQ(frame->DialogSettings.SetVolume.Factor, "10");
+  EXPECT_STREQ(frame->DialogSettings.NoiseGate.Percent, "15");
+}
+
 // The dialogs without behaviour of their own, looked at and kept.
 TEST_F(EffectsDialogsTest, QuantizeAndAddSamplesOpenWithTheirLastValues)
 {

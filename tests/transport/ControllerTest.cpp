@@ -1,15 +1,21 @@
 // The media controller: one window at most, its choices for the run, its
-// status text, its display timer and the ways it ends.
+// status text, its display timer and the ways it ends, and what it reads of
+// documents that are gone.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "CommandIds.h"
+#include "ControllerHost.h"
 #include "ControllerStatus.h"
+#include "DialogUser.h"
 #include "ResourceIds.h"
 #include "TransportTesting.h"
 #include "WindowShot.h"
 #include "WinWait.h"
+#include "owl/Application.h"
 
 namespace vornel::test {
 namespace {
@@ -164,6 +170,111 @@ TEST_F(ControllerTest, DisappearsWithTheLastWaveWindow)
   EXPECT_EQ(frame->OpenWindowCount, 0);
   EXPECT_EQ(ControllerWindow(), nullptr);
   EXPECT_EQ(Device().IsControllerOpen(), 0);
+}
+
+// After a recording, the window recorded into closes: the device lets go of
+// its buffer, and the controller's status (a button pressed, the
+// controller opened again) reads nothing of the document that is gone.
+TEST_F(ControllerTest, AClosedRecordedWindowLeavesTheDeviceNoBufferToRead)
+{
+  ASSERT_NE(OpenFile(100, "KEPT.WAV"), nullptr);
+  TWaveWindow* recorded = OpenFile(600, "RECORDED.WAV");
+  ASSERT_NE(recorded, nullptr);
+  Command(CM_WAVE_CONTROLLER);
+  Press(IDC_CONTROLLER_RECORD);
+  ASSERT_EQ(Device().GetState(), WD_RECORDING);
+  driver.FinishQueued(std::vector<uint8_t>(602, 200));
+  ASSERT_TRUE(PumpUntil([&] { return Device().GetState() == WD_IDLE; }));
+  EXPECT_EQ(Device().GetCurrentData(), nullptr) << "idle, the device reads no buffer";
+
+  SendMessage(recorded->HWindow, WM_CLOSE, 0, 0);
+  ASSERT_EQ(frame->OpenWindowCount, 1);
+  EXPECT_EQ(Device().GetCurrentData(), nullptr);
+  SendMessage(ControllerWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  Command(CM_WAVE_CONTROLLER);
+  EXPECT_EQ(Status(), "Stopped");
+  Press(IDC_CONTROLLER_PLAY);
+  ASSERT_EQ(Device().GetState(), WD_PLAYING);
+  EXPECT_EQ(Device().GetCurrentData(), Active()->GetDocument()->GetBuffer());
+  Press(IDC_CONTROLLER_STOP);
+  EXPECT_EQ(Device().GetCurrentData(), nullptr);
+}
+
+// A controller that never gets a timer. Its memory, once deleted, is kept
+// filled with a mark, so that a test sees anything written after its end.
+class NoTimerController : public TMediaController {
+ public:
+  using TMediaController::TMediaController;
+
+  static void operator delete(void* block, size_t size)
+  {
+    std::memset(block, kFreedMark, size);
+    remains = static_cast<unsigned char*>(block);
+    remainsSize = size;
+  }
+
+  // Whether the deleted controller's memory still holds only the mark;
+  // frees it.
+  static bool RemainsUntouched()
+  {
+    if (!remains)
+      return false;
+    bool untouched = true;
+    for (size_t i = 0; i < remainsSize; ++i) untouched = untouched && remains[i] == kFreedMark;
+    ::operator delete(remains);
+    remains = nullptr;
+    return untouched;
+  }
+
+ protected:
+  bool StartDisplayTimer() override { return false; }
+
+ private:
+  static constexpr unsigned char kFreedMark = 0xDD;
+  static inline unsigned char* remains = nullptr;
+  static inline size_t remainsSize = 0;
+};
+
+// The buttons are not pressed in the test that uses it.
+class IdleHost : public ControllerHost {
+ public:
+  int PlayActive(bool) override { return kPlayNotPrepared; }
+  int RecordActive() override { return kRecordNoDevice; }
+  uint32_t ActiveSampleCount() override { return 0; }
+  void UpdatePauseCheck() override {}
+};
+
+// The message that no timer is free leaves the frame usable; the user closes
+// the last file meanwhile, which closes the controller. After the message
+// nothing of the controller is touched.
+TEST_F(ControllerTest, NoTimerMessageTouchesNothingOfAControllerClosedMeanwhile)
+{
+  ASSERT_NE(OpenFile(), nullptr);
+  IdleHost host;
+  Device().SetControllerFactory([&](HWND parent) -> MediaControllerLink* {
+    auto* controller = new NoTimerController(TWindowsObject::FromHandle(parent), Device(), host);
+    return static_cast<NoTimerController*>(app.MakeWindow(controller));
+  });
+  Command(CM_WAVE_CONTROLLER);
+  ASSERT_NE(ControllerWindow(), nullptr);
+
+  std::vector<std::string> message;
+  DialogUser user("Vornel", [&](HWND box) {
+    message = DialogTexts(box);
+    SendMessage(frame->HWindow, WM_COMMAND, MAKEWPARAM(CM_WINDOW_CLOSE_ALL, 0), 0);
+  });
+  Command(CM_WAVE_PLAY);
+  ASSERT_TRUE(user.Finished());
+  EXPECT_EQ(message,
+            std::vector<std::string>{
+                "The oscilloscope/analyser cannot operate because there are no Timer resources "
+                "available. Close some applications (eg the Windows Clock accessory) to use the "
+                "oscilloscope/analyser"});
+  EXPECT_EQ(frame->OpenWindowCount, 0);
+  EXPECT_EQ(ControllerWindow(), nullptr);
+  EXPECT_EQ(Device().IsControllerOpen(), 0);
+  EXPECT_EQ(Device().GetState(), WD_IDLE);
+  EXPECT_TRUE(NoTimerController::RemainsUntouched()) << "written to after it was deleted";
 }
 
 }  // namespace

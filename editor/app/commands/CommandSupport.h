@@ -15,7 +15,10 @@ TWaveWindow* ActiveWaveWindow(TMainFrame& frame);
 void ShowMessage(TMainFrame& frame, const char* text);
 
 // Shows the refusal when `command` changes a document's length while the
-// wave device plays or records (any document); true when it refused.
+// wave device plays or records (any document); true when it refused. A
+// command that asks the user first checks before it asks and again after
+// the answer: the media controller stays usable while the frame's dialogs
+// and questions are open, so sound may start in between.
 bool RefuseWhenBusy(TMainFrame& frame, EditCommand command);
 
 // What an operation came to, shown to the user: a change marks the window

@@ -7,6 +7,7 @@
 #include "Bwcc.h"
 #include "CommandSupport.h"
 #include "MarkedBlockDialog.h"
+#include "NumberTexts.h"
 #include "PasteMixDialog.h"
 #include "owl/Application.h"
 
@@ -49,6 +50,10 @@ void EditCutUnmarkedAreas(TMainFrame& frame)
     return;
   if (BwccMessageBox(frame.HWindow, EditorMessage::kCutUnmarkedQuestion, "Vornel",
                      MB_ICONEXCLAMATION | MB_YESNO) != IDYES)
+    return;
+  // The controller stays usable while the question is open, so sound may
+  // have started meanwhile.
+  if (RefuseWhenBusy(frame, EditCommand::CutUnmarkedAreas))
     return;
   RunBusy(frame, *window, [&] {
     return Edit::CutUnmarkedAreas(*window->GetDocument(), *window->GetSamples(), frame.Clipboard);

@@ -2,7 +2,7 @@
 
 #include "CommandSupport.h"
 #include "EchoDialog.h"
-#include "MarkedBlockDialog.h"
+#include "NumberTexts.h"
 #include "VolumeRampDialog.h"
 #include "owl/Application.h"
 

@@ -4,7 +4,6 @@
 
 #include "AddSamplesDialog.h"
 #include "CommandSupport.h"
-#include "MarkedBlockDialog.h"
 #include "NoiseGateDialog.h"
 #include "NumberTexts.h"
 #include "QuantizeDialog.h"
@@ -95,6 +94,10 @@ void ToolAddSamples(TMainFrame& frame)
     return;
   const int32_t count = DecimalValue(record.Count);
   if (count < 1)
+    return;
+  // The controller stays usable while the dialog runs, so sound may have
+  // started meanwhile.
+  if (RefuseWhenBusy(frame, EditCommand::AddSamples))
     return;
   frame.SetBusy(true);
   Finish(frame, *window, Edit::AddSamples(*window->GetDocument(), *window->GetSamples(), count));

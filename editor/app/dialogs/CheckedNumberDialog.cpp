@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Bwcc.h"
-#include "MarkedBlockDialog.h"
+#include "NumberTexts.h"
 
 TCheckedNumberDialog::TCheckedNumberDialog(TWindowsObject* parent, int resourceId, void* record,
                                            int fieldId, int textLen, int readChars, Check check,

@@ -1,5 +1,8 @@
 #include "DialFieldDialog.h"
 
+#include <cmath>
+#include <optional>
+
 #include "NumberTexts.h"
 #include "ResourceIds.h"
 
@@ -33,19 +36,24 @@ void TDialFieldDialog::HandleCommand(int id, TMessage& msg)
 }
 
 // Rewriting the field notifies again, which settles the dial on the
-// rewritten number before this call sets it for the number read here.
+// rewritten number before this call sets it for the number read here. Every
+// text written reads back as a number that needs no rewriting or is a tenth
+// of the last one, so the rewriting ends after a few rounds.
 void TDialFieldDialog::FieldChanged()
 {
   if (!Field->HWindow || !Dial->HWindow)
     return;
   char text[kReadChars + 1] = "";
   Field->GetText(text, sizeof text);
-  float number = static_cast<float>(RealValue(text, kReadChars));
-  if (number > Limit) {
+  const std::optional<float> read = SingleValue(text, kReadChars);
+  float number = read.value_or(0.0f);
+  if (!read) {
+    Field->SetText("0");
+  } else if (number > Limit) {
     number = number / 10;
     Field->SetText(TwoDigits(number).c_str());
   }
   if (number < 0)
     Field->SetText("0");
-  Dial->SetPosition(ClampToShort(100 - static_cast<long long>(Scale * double(number))));
+  Dial->SetPosition(TruncateToShort(100 - std::trunc(Scale * double(number))));
 }

@@ -3,7 +3,8 @@
 // into the field; every notification of the field (also those its own
 // rewriting causes) reads the number back, shrinks one above the limit
 // tenfold, shows "0" for a negative one, and turns the dial to
-// 100 - number x scale, clamped by the dial.
+// 100 - number x scale, clamped by the dial. A text that is not a finite
+// number (pasted "inf", "nan", "1e999") counts as 0 and becomes "0".
 #pragma once
 
 #include <string>

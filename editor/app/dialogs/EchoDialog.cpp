@@ -3,7 +3,6 @@
 #include <string>
 
 #include "EditLimits.h"
-#include "MarkedBlockDialog.h"
 #include "NumberTexts.h"
 #include "ResourceIds.h"
 

@@ -1,9 +1,8 @@
 #include "MarkedBlockDialog.h"
 
-#include <cstdlib>
-
 #include "Bwcc.h"
 #include "EditOperations.h"
+#include "NumberTexts.h"
 #include "ResourceIds.h"
 
 namespace {
@@ -47,14 +46,4 @@ void TMarkedBlockDialog::Ok(TMessage& msg)
     return;
   }
   TCenteredDialog::Ok(msg);
-}
-
-int32_t DecimalValue(const char* text)
-{
-  const long long value = std::strtoll(text, nullptr, 10);
-  if (value > INT32_MAX)
-    return INT32_MAX;
-  if (value < INT32_MIN)
-    return INT32_MIN;
-  return static_cast<int32_t>(value);
 }

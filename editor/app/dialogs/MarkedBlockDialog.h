@@ -26,8 +26,3 @@ class TMarkedBlockDialog : public TCenteredDialog {
   TNumericEdit* RightEdit;
   TStatic* TotalText;  // not part of the transfer
 };
-
-// The value of a text read as the dialogs read numbers: leading blanks and
-// a sign, then digits up to the first other character; 0 without digits.
-// Values beyond 32 bits stop at the nearest end.
-int32_t DecimalValue(const char* text);

@@ -1,5 +1,7 @@
 #include "NoiseGateDialog.h"
 
+#include <cmath>
+
 #include "EditLimits.h"
 #include "NumberTexts.h"
 #include "ResourceIds.h"
@@ -25,7 +27,7 @@ void TNoiseGateDialog::SetupWindow()
   Dial->SetRange(0, 100, 0);
   char text[sizeof(NoiseGateRecord::Percent)] = "";
   Field->GetText(text, sizeof text);
-  Dial->SetPosition(ClampToShort(100 - static_cast<long long>(RealValue(text, kSetupReadChars))));
+  Dial->SetPosition(TruncateToShort(100 - std::trunc(RealValue(text, kSetupReadChars))));
 }
 
 std::string TNoiseGateDialog::DialText(int16_t position)

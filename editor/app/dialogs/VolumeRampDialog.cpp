@@ -3,7 +3,7 @@
 #include <string>
 
 #include "EditLimits.h"
-#include "MarkedBlockDialog.h"
+#include "NumberTexts.h"
 #include "ResourceIds.h"
 
 namespace {
