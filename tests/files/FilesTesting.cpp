@@ -12,8 +12,8 @@ RecordingFrame* FilesTest::MakeShownFrame(std::unique_ptr<SampleClipboard> clipb
                                  driver, std::move(clipboard));
   if (!MakeFrame(recording))
     return recording = nullptr;
-  // Without a settings file the frame starts at its smallest; a user would
-  // make it larger before opening files.
+  // The same frame size on every screen, so the files' windows and their
+  // pictures do not depend on the work area.
   MoveWindow(frame->HWindow, 0, 0, 800, 600, TRUE);
   frame->Show(SW_SHOWNORMAL);
   // The frame lays its panes out on a posted message, as it does at start-up.
