@@ -3,24 +3,29 @@
 #include "CommandLine.h"
 #include "DocumentHost.h"
 #include "EditSteps.h"
+#include "EditorMessages.h"
 #include "FileKind.h"
 #include "SampleArray.h"
 #include "SampleClipboard.h"
 #include "SpectrumReport.h"
+#include "UndoBudget.h"
 #include "WaveDocument.h"
 
 namespace {
 
 // Shows the document's messages on standard error. The tool names every
-// file it writes, so it never asks for a name.
+// file it writes, so it never asks for a name. Its document's history
+// holds as much as the editor's would by default.
 class ConsoleHost : public DocumentHost {
  public:
   explicit ConsoleHost(std::ostream& err) : err_(err) {}
   void ShowMessage(const char* text) override { err_ << text << '\n'; }
   bool AskSaveName(std::string&) override { return false; }
+  UndoBudget* GetUndoBudget() override { return &budget_; }
 
  private:
   std::ostream& err_;
+  UndoBudget budget_;
 };
 
 // A file's name must tell its kind before anything is read or written.
@@ -54,6 +59,8 @@ int RunEdit(TWaveDocument& doc, const Command& command, std::ostream& err)
       err << message << '\n';
       return kFailed;
     }
+    if (ChangesDocument(step.kind) && doc.GetHistory().LastChangeLost())
+      err << StepName(step.kind) << ": " << EditorMessage::kCannotUndo << '\n';
   }
   return doc.Save(command.out.c_str()) == SaveResult::Saved ? kSucceeded : kFailed;
 }
