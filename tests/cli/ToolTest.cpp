@@ -570,12 +570,15 @@ TEST_F(ToolTest, UndoAndRedoStepsTakeChangesBackAndMakeThemAgain)
       {"paste", {"--block", "100", "200", "copy", "paste", "undo"}, {}},
       {"add", {"add", "77", "undo"}, {}},
       {"rate", {"rate", "8000", "undo"}, {}},
-      {"effects", {"--block", "10", "900", "echo", "50", "10", "reverse", "maxvol", "undo", "undo", "undo"}, {}},
+      {"effects",
+       {"--block", "10", "900", "echo", "50", "10", "reverse", "maxvol", "undo", "undo", "undo"},
+       {}},
       {"redo of a cut",
        {"--block", "100", "200", "cut", "undo", "redo"},
        {"--block", "100", "200", "cut"}},
       {"redo of two",
-       {"--block", "0", "999", "repeat", "echo-feedback", "30", "20", "undo", "undo", "redo", "redo"},
+       {"--block", "0", "999", "repeat", "echo-feedback", "30", "20", "undo", "undo", "redo",
+        "redo"},
        {"--block", "0", "999", "repeat", "echo-feedback", "30", "20"}},
       {"a new change after undo",
        {"--block", "5", "50", "cut", "undo", "invert"},
@@ -583,7 +586,7 @@ TEST_F(ToolTest, UndoAndRedoStepsTakeChangesBackAndMakeThemAgain)
   };
   for (const char* kind : {"wav", "voc"}) {
     const std::string in = dir.File(std::string("in.") + kind);
-    WriteBytes(in, std::string(kind) == "wav" ? MonoWave(Signal(1001), 11025) : MonoVoc(Signal(1001)));
+    WriteBytes(in, std::string(kind) == "wav" ? MonoWave(Signal(1001)) : MonoVoc(Signal(1001)));
     for (const Row& row : rows) {
       SCOPED_TRACE(std::string(row.name) + " on " + kind);
       const std::string out = dir.File(std::string("out.") + kind);

@@ -82,8 +82,7 @@ struct Snapshot {
 std::ostream& operator<<(std::ostream& out, const Snapshot& s)
 {
   uint32_t sum = 0;
-  for (uint8_t b : s.bytes)
-    sum = sum * 31 + b;
+  for (uint8_t b : s.bytes) sum = sum * 31 + b;
   return out << "{N " << s.count << ", bytes " << s.bytes.size() << " sum " << sum << ", length "
              << s.bufferLength << ", recorded " << s.bytesRecorded << ", hasData " << s.hasData
              << ", block " << s.left << ".." << s.right << " marked " << s.marked << "}";
@@ -151,8 +150,7 @@ struct Document {
 Bytes Iota(uint32_t count)
 {
   Bytes bytes(count);
-  for (uint32_t i = 0; i < count; ++i)
-    bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+  for (uint32_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 3);
   return bytes;
 }
 
@@ -171,42 +169,43 @@ int Draw(std::mt19937& rng, int low, int high)
 const std::vector<RandomCommand>& Commands()
 {
   static const std::vector<RandomCommand> commands = {
-      {"Cut", [](Document& d, SampleClipboard& c, std::mt19937&) { return Edit::Cut(d.doc, *d.array, c); }},
+      {"Cut", [](Document& d, SampleClipboard& c,
+                 std::mt19937&) { return Edit::Cut(d.doc, *d.array, c); }},
       {"Cut Unmarked Areas",
        [](Document& d, SampleClipboard& c, std::mt19937&) {
          return Edit::CutUnmarkedAreas(d.doc, *d.array, c);
        }},
-      {"Paste", [](Document& d, SampleClipboard& c, std::mt19937&) { return Edit::Paste(d.doc, *d.array, c); }},
+      {"Paste", [](Document& d, SampleClipboard& c,
+                   std::mt19937&) { return Edit::Paste(d.doc, *d.array, c); }},
       {"Paste Mix",
        [](Document& d, SampleClipboard& c, std::mt19937& rng) {
          return Edit::PasteMix(d.doc, *d.array, c, static_cast<int16_t>(Draw(rng, 0, 100)));
        }},
-      {"Paste RingMod",
-       [](Document& d, SampleClipboard& c, std::mt19937&) {
-         return Edit::PasteRingMod(d.doc, *d.array, c);
-       }},
+      {"Paste RingMod", [](Document& d, SampleClipboard& c,
+                           std::mt19937&) { return Edit::PasteRingMod(d.doc, *d.array, c); }},
       {"Repeat Marked Block",
        [](Document& d, SampleClipboard&, std::mt19937&) {
          return Edit::RepeatMarkedBlock(d.doc, *d.array);
        }},
-      {"Reverse", [](Document& d, SampleClipboard&, std::mt19937&) { return Edit::Reverse(d.doc, *d.array); }},
-      {"Invert", [](Document& d, SampleClipboard&, std::mt19937&) { return Edit::Invert(d.doc, *d.array); }},
+      {"Reverse",
+       [](Document& d, SampleClipboard&, std::mt19937&) { return Edit::Reverse(d.doc, *d.array); }},
+      {"Invert",
+       [](Document& d, SampleClipboard&, std::mt19937&) { return Edit::Invert(d.doc, *d.array); }},
       {"Volume Ramp",
        [](Document& d, SampleClipboard&, std::mt19937& rng) {
          return Edit::VolumeRamp(d.doc, *d.array, static_cast<uint16_t>(Draw(rng, 0, 100)),
                                  static_cast<uint16_t>(Draw(rng, 0, 100)));
        }},
-      {"Silence", [](Document& d, SampleClipboard&, std::mt19937&) { return Edit::Silence(d.doc, *d.array); }},
+      {"Silence",
+       [](Document& d, SampleClipboard&, std::mt19937&) { return Edit::Silence(d.doc, *d.array); }},
       {"Echo",
        [](Document& d, SampleClipboard&, std::mt19937& rng) {
          return Edit::Echo(d.doc, *d.array, static_cast<int16_t>(Draw(rng, 0, 1)),
                            static_cast<int16_t>(Draw(rng, 1, 100)),
                            static_cast<uint32_t>(Draw(rng, 0, 40)));
        }},
-      {"Ring Modulate",
-       [](Document& d, SampleClipboard&, std::mt19937&) {
-         return Edit::RingModulate(d.doc, *d.array);
-       }},
+      {"Ring Modulate", [](Document& d, SampleClipboard&,
+                           std::mt19937&) { return Edit::RingModulate(d.doc, *d.array); }},
       {"Sampling Rate",
        [](Document& d, SampleClipboard&, std::mt19937& rng) {
          return Edit::SetSampleRate(d.doc, static_cast<uint32_t>(Draw(rng, 4000, 48000)));
@@ -215,7 +214,8 @@ const std::vector<RandomCommand>& Commands()
        [](Document& d, SampleClipboard&, std::mt19937& rng) {
          return Edit::SetVolume(d.doc, *d.array, static_cast<uint16_t>(Draw(rng, 0, 60000)));
        }},
-      {"Max Volume", [](Document& d, SampleClipboard&, std::mt19937&) { return Edit::MaxVolume(d.doc, *d.array); }},
+      {"Max Volume", [](Document& d, SampleClipboard&,
+                        std::mt19937&) { return Edit::MaxVolume(d.doc, *d.array); }},
       {"Noise Gate",
        [](Document& d, SampleClipboard&, std::mt19937& rng) {
          return Edit::NoiseGate(d.doc, *d.array, static_cast<uint16_t>(Draw(rng, 0, 100)));
@@ -285,8 +285,7 @@ std::unique_ptr<Document> RandomDocument(UndoBudget* budget, std::mt19937& rng)
 {
   const int sizes[] = {0, 1, 2, Draw(rng, 3, 300)};
   Bytes samples(static_cast<size_t>(sizes[Draw(rng, 0, 3)]));
-  for (uint8_t& s : samples)
-    s = static_cast<uint8_t>(rng());
+  for (uint8_t& s : samples) s = static_cast<uint8_t>(rng());
   auto d = std::make_unique<Document>(budget, samples, Draw(rng, 0, 1) == 1);
   d->doc.GetBuffer()->Format->wf.nSamplesPerSec = static_cast<uint32_t>(Draw(rng, 4000, 48000));
   d->doc.GetBuffer()->Format->wf.nAvgBytesPerSec = static_cast<uint32_t>(rng());
@@ -298,8 +297,8 @@ std::unique_ptr<Document> RandomDocument(UndoBudget* budget, std::mt19937& rng)
 // Runs one random command on a random block; true when it changed the
 // document (Done). `before` is the document after the marking, before the
 // command.
-bool RunRandomCommand(Document& d, SampleClipboard& clipboard, std::mt19937& rng,
-                      std::string& name, Snapshot& before)
+bool RunRandomCommand(Document& d, SampleClipboard& clipboard, std::mt19937& rng, std::string& name,
+                      Snapshot& before)
 {
   MarkRandomBlock(d, rng);
   if (Draw(rng, 0, 4) == 0)
@@ -442,21 +441,28 @@ TEST(EditHistory, NamesEachStepAndHoldsOnlyWhatItChanged)
     uint32_t held;  // bytes held besides the step itself
   };
   const Row rows[] = {
-      {"Cut", 100, 300, [](Document& d, SampleClipboard& c) { return Edit::Cut(d.doc, *d.array, c); }, 200},
+      {"Cut", 100, 300,
+       [](Document& d, SampleClipboard& c) { return Edit::Cut(d.doc, *d.array, c); }, 200},
       {"Cut Unmarked Areas", 100, 300,
-       [](Document& d, SampleClipboard& c) { return Edit::CutUnmarkedAreas(d.doc, *d.array, c); }, 800},
-      {"Paste", 100, 300, [](Document& d, SampleClipboard& c) { return Edit::Paste(d.doc, *d.array, c); }, 0},
+       [](Document& d, SampleClipboard& c) { return Edit::CutUnmarkedAreas(d.doc, *d.array, c); },
+       800},
+      {"Paste", 100, 300,
+       [](Document& d, SampleClipboard& c) { return Edit::Paste(d.doc, *d.array, c); }, 0},
       {"Paste Mix", 100, 300,
        [](Document& d, SampleClipboard& c) { return Edit::PasteMix(d.doc, *d.array, c, 50); }, 50},
       {"Paste RingMod", 980, 990,
        [](Document& d, SampleClipboard& c) { return Edit::PasteRingMod(d.doc, *d.array, c); }, 20},
       {"Repeat Marked Block", 100, 300,
        [](Document& d, SampleClipboard&) { return Edit::RepeatMarkedBlock(d.doc, *d.array); }, 0},
-      {"Reverse", 0, 1000, [](Document& d, SampleClipboard&) { return Edit::Reverse(d.doc, *d.array); }, 0},
-      {"Invert", 100, 300, [](Document& d, SampleClipboard&) { return Edit::Invert(d.doc, *d.array); }, 0},
+      {"Reverse", 0, 1000,
+       [](Document& d, SampleClipboard&) { return Edit::Reverse(d.doc, *d.array); }, 0},
+      {"Invert", 100, 300,
+       [](Document& d, SampleClipboard&) { return Edit::Invert(d.doc, *d.array); }, 0},
       {"Volume Ramp", 100, 300,
-       [](Document& d, SampleClipboard&) { return Edit::VolumeRamp(d.doc, *d.array, 25, 75); }, 200},
-      {"Silence", 100, 300, [](Document& d, SampleClipboard&) { return Edit::Silence(d.doc, *d.array); }, 201},
+       [](Document& d, SampleClipboard&) { return Edit::VolumeRamp(d.doc, *d.array, 25, 75); },
+       200},
+      {"Silence", 100, 300,
+       [](Document& d, SampleClipboard&) { return Edit::Silence(d.doc, *d.array); }, 201},
       // 10 ms at 11025 samples per second: 110 samples; backward, the
       // samples 201 to 300 echo into 91 to 190.
       {"Echo", 200, 300,
@@ -481,8 +487,7 @@ TEST(EditHistory, NamesEachStepAndHoldsOnlyWhatItChanged)
     Document d(&budget, Iota(1000));
     SampleClipboard clipboard;
     ASSERT_TRUE(clipboard.Resize(50));
-    for (uint32_t k = 0; k < 50; ++k)
-      clipboard.Data()[k] = static_cast<int16_t>(k * 1000);
+    for (uint32_t k = 0; k < 50; ++k) clipboard.Data()[k] = static_cast<int16_t>(k * 1000);
     d.Mark(row.left, row.right);
 
     ASSERT_EQ(row.run(d, clipboard), EditResult::Done) << row.name;
@@ -506,18 +511,17 @@ TEST(EditHistory, AnEchoStepCoversEveryPositionTheEchoChanged)
     const Snapshot before = d->State();
     const int16_t feedback = static_cast<int16_t>(Draw(rng, 0, 1));
     const uint32_t delay = static_cast<uint32_t>(Draw(rng, 0, 60));
-    const Transform::EchoSpans reach =
-        Transform::EchoReach(d->Count(), d->doc.GetSampleRate(), feedback, delay,
-                             Edit::EffectRange(d->doc));
+    const Transform::EchoSpans reach = Transform::EchoReach(
+        d->Count(), d->doc.GetSampleRate(), feedback, delay, Edit::EffectRange(d->doc));
     Edit::Echo(d->doc, *d->array, feedback, static_cast<int16_t>(Draw(rng, 1, 100)), delay);
     const Snapshot after = d->State();
     for (size_t i = 0; i < before.bytes.size(); ++i) {
       const bool covered = (i >= reach.first.first && i < reach.first.end) ||
                            (i >= reach.second.first && i < reach.second.end);
-      ASSERT_TRUE(covered || before.bytes[i] == after.bytes[i]) << "round " << round << " position " << i;
+      ASSERT_TRUE(covered || before.bytes[i] == after.bytes[i])
+          << "round " << round << " position " << i;
     }
-    EXPECT_EQ(d->History().Held(),
-              sizeof(UndoStep) + reach.first.Size() + reach.second.Size());
+    EXPECT_EQ(d->History().Held(), sizeof(UndoStep) + reach.first.Size() + reach.second.Size());
   }
 }
 
@@ -645,8 +649,7 @@ TEST(UndoBudget, NeverHoldsMoreThanItsLimit)
     SCOPED_TRACE("limit " + std::to_string(limit));
     UndoBudget budget(limit);
     std::vector<std::unique_ptr<Document>> docs;
-    for (int k = 0; k < 3; ++k)
-      docs.push_back(RandomDocument(&budget, rng));
+    for (int k = 0; k < 3; ++k) docs.push_back(RandomDocument(&budget, rng));
     SampleClipboard clipboard;
     for (int action = 0; action < 200; ++action) {
       Document& d = *docs[Draw(rng, 0, 2)];
@@ -664,8 +667,7 @@ TEST(UndoBudget, NeverHoldsMoreThanItsLimit)
           break;
       }
       uint64_t held = 0;
-      for (const auto& each : docs)
-        held += each->History().Held();
+      for (const auto& each : docs) held += each->History().Held();
       ASSERT_LE(budget.Accounted(), limit) << "action " << action;
       ASSERT_EQ(budget.Accounted(), held) << "action " << action;
     }
@@ -682,7 +684,7 @@ TEST(UndoBudget, DropsTheOldestStepsOfAllDocumentsFirst)
   b.Mark(0, 99);
   ASSERT_EQ(Edit::Silence(a.doc, *a.array), EditResult::Done);  // the oldest
   ASSERT_EQ(Edit::Silence(b.doc, *b.array), EditResult::Done);
-  ASSERT_EQ(Edit::Invert(a.doc, *a.array), EditResult::Done);   // holds no bytes
+  ASSERT_EQ(Edit::Invert(a.doc, *a.array), EditResult::Done);  // holds no bytes
   ASSERT_EQ(Edit::Silence(a.doc, *a.array), EditResult::Done);
   EXPECT_EQ(a.History().UndoCount(), 3u);
   EXPECT_EQ(b.History().UndoCount(), 1u);
@@ -756,10 +758,14 @@ TEST(UndoBudget, AMemoryFailureLeavesDocumentAndHistoryConsistent)
   const Row rows[] = {
       {"Cut", [](Document& d, SampleClipboard& c) { return Edit::Cut(d.doc, *d.array, c); }, true},
       {"Cut Unmarked Areas",
-       [](Document& d, SampleClipboard& c) { return Edit::CutUnmarkedAreas(d.doc, *d.array, c); }, true},
-      {"Echo", [](Document& d, SampleClipboard&) { return Edit::Echo(d.doc, *d.array, 0, 50, 3); }, true},
-      {"Paste", [](Document& d, SampleClipboard& c) { return Edit::Paste(d.doc, *d.array, c); }, false},
-      {"Reverse", [](Document& d, SampleClipboard&) { return Edit::Reverse(d.doc, *d.array); }, false},
+       [](Document& d, SampleClipboard& c) { return Edit::CutUnmarkedAreas(d.doc, *d.array, c); },
+       true},
+      {"Echo", [](Document& d, SampleClipboard&) { return Edit::Echo(d.doc, *d.array, 0, 50, 3); },
+       true},
+      {"Paste", [](Document& d, SampleClipboard& c) { return Edit::Paste(d.doc, *d.array, c); },
+       false},
+      {"Reverse", [](Document& d, SampleClipboard&) { return Edit::Reverse(d.doc, *d.array); },
+       false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -830,14 +836,16 @@ TEST(UndoBudget, UndoAndRedoThatCannotGrowTheDocumentChangeNothing)
     int failFrom;    // the resize that fails
   };
   const Row rows[] = {
-      {"Cut", [](Document& d, SampleClipboard& c) { return Edit::Cut(d.doc, *d.array, c); }, true, 0},
+      {"Cut", [](Document& d, SampleClipboard& c) { return Edit::Cut(d.doc, *d.array, c); }, true,
+       0},
       {"Cut Unmarked Areas, first part",
        [](Document& d, SampleClipboard& c) { return Edit::CutUnmarkedAreas(d.doc, *d.array, c); },
        true, 0},
       {"Cut Unmarked Areas, second part",
        [](Document& d, SampleClipboard& c) { return Edit::CutUnmarkedAreas(d.doc, *d.array, c); },
        true, 1},
-      {"Paste", [](Document& d, SampleClipboard& c) { return Edit::Paste(d.doc, *d.array, c); }, false, 0},
+      {"Paste", [](Document& d, SampleClipboard& c) { return Edit::Paste(d.doc, *d.array, c); },
+       false, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
