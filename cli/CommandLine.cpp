@@ -108,6 +108,8 @@ const StepSyntax kSteps[] = {
      {},
      "multiply the samples from LEFT on by the clipboard"},
     {"repeat", StepKind::Repeat, 0, {}, "repeat the samples LEFT to RIGHT - 1 after themselves"},
+    {"undo", StepKind::Undo, 0, {}, "take the last change back, with its marked block and rate"},
+    {"redo", StepKind::Redo, 0, {}, "make the last change taken back again"},
 };
 
 const StepSyntax* FindStep(const std::string& name)
@@ -240,7 +242,8 @@ std::string Usage()
       "converts or copies. FILE, IN and OUT end in .wav or .voc, in any letter case.\n"
       "\n"
       "Steps work on the marked block, or on the whole file when none is marked;\n"
-      "the clipboard lasts for the run and starts empty:\n";
+      "the clipboard and the changes that undo and redo go through last for the\n"
+      "run, and both start empty:\n";
   for (const StepSyntax& step : kSteps) {
     std::string line = "  " + std::string(step.name);
     if (step.argumentCount > 0)

@@ -39,6 +39,8 @@ enum class StepKind {
   PasteMix,  // paste-mix AMOUNT
   PasteRingMod,
   SelectAll,
+  Undo,
+  Redo,
 };
 
 // One step with its numbers already in the form its operation takes:

@@ -21,36 +21,27 @@ std::string Outcome(EditResult result)
 
 EditResult ApplyEffect(TWaveDocument& doc, TSampleArray& samples, const Step& step)
 {
-  const MarkedBlock* range = Edit::EffectRange(doc);
   switch (step.kind) {
     case StepKind::Reverse:
-      samples.Reverse(range);
-      break;
+      return Edit::Reverse(doc, samples);
     case StepKind::Invert:
-      samples.Invert(range);
-      break;
+      return Edit::Invert(doc, samples);
     case StepKind::RingMod:
-      samples.RingModulate(range);
-      break;
+      return Edit::RingModulate(doc, samples);
     case StepKind::MaxVolume:
-      samples.MaxVolume(range);
-      break;
+      return Edit::MaxVolume(doc, samples);
     case StepKind::Ramp:
-      samples.VolumeRamp(static_cast<uint16_t>(step.first), static_cast<uint16_t>(step.second),
-                         range);
-      break;
+      return Edit::VolumeRamp(doc, samples, static_cast<uint16_t>(step.first),
+                              static_cast<uint16_t>(step.second));
     case StepKind::Echo:
     case StepKind::EchoFeedback:
-      samples.Echo(step.kind == StepKind::EchoFeedback ? 1 : 0, static_cast<int16_t>(step.first),
-                   static_cast<uint32_t>(step.second), range);
-      break;
+      return Edit::Echo(doc, samples, step.kind == StepKind::EchoFeedback ? 1 : 0,
+                        static_cast<int16_t>(step.first), static_cast<uint32_t>(step.second));
     case StepKind::Quantize:
-      samples.Quantize(static_cast<int16_t>(step.first), range);
-      break;
+      return Edit::Quantize(doc, samples, static_cast<int16_t>(step.first));
     default:
       return EditResult::NothingToDo;
   }
-  return EditResult::Done;
 }
 
 EditResult Apply(TWaveDocument& doc, TSampleArray& samples, SampleClipboard& clipboard,
@@ -70,8 +61,7 @@ EditResult Apply(TWaveDocument& doc, TSampleArray& samples, SampleClipboard& cli
     case StepKind::Gate:
       return Edit::NoiseGate(doc, samples, static_cast<uint16_t>(step.first));
     case StepKind::Rate:
-      doc.SetSampleRate(static_cast<uint32_t>(step.first));
-      return EditResult::Done;
+      return Edit::SetSampleRate(doc, static_cast<uint32_t>(step.first));
     case StepKind::Add:
       return Edit::AddSamples(doc, samples, static_cast<int32_t>(step.first));
     case StepKind::Cut:
@@ -88,6 +78,10 @@ EditResult Apply(TWaveDocument& doc, TSampleArray& samples, SampleClipboard& cli
       return Edit::PasteRingMod(doc, samples, clipboard);
     case StepKind::Repeat:
       return Edit::RepeatMarkedBlock(doc, samples);
+    case StepKind::Undo:
+      return Edit::Undo(doc, samples);
+    case StepKind::Redo:
+      return Edit::Redo(doc, samples);
     default:
       return ApplyEffect(doc, samples, step);
   }
@@ -101,5 +95,24 @@ std::string ApplyStep(TWaveDocument& doc, TSampleArray& samples, SampleClipboard
   if (NeedsBlock(step.kind) && doc.GetMarkedBlock()->Marked != 1)
     return std::string(StepName(step.kind)) +
            " needs a marked block: mark one with --block LEFT RIGHT before it.";
+  if (step.kind == StepKind::Undo && !doc.GetHistory().CanUndo())
+    return "undo: there is no change to take back.";
+  if (step.kind == StepKind::Redo && !doc.GetHistory().CanRedo())
+    return "redo: there is no change taken back to make again.";
   return Outcome(Apply(doc, samples, clipboard, step));
+}
+
+bool ChangesDocument(StepKind kind)
+{
+  switch (kind) {
+    case StepKind::Block:
+    case StepKind::Unmark:
+    case StepKind::SelectAll:
+    case StepKind::Copy:
+    case StepKind::Undo:
+    case StepKind::Redo:
+      return false;
+    default:
+      return true;
+  }
 }

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DocumentHost.h"
 #include "EditSteps.h"
+#include "EditorMessages.h"
 #include "SampleArray.h"
 #include "SampleClipboard.h"
 #include "SoundCommandLine.h"
@@ -35,6 +36,8 @@ int RunEdit(TWaveDocument& doc, const Command& command, std::ostream& err)
       err << message << '\n';
       return kFailed;
     }
+    if (ChangesDocument(step.kind) && doc.GetHistory().LastChangeLost())
+      err << StepName(step.kind) << ": " << EditorMessage::kCannotUndo << '\n';
   }
   return doc.Save(command.out.c_str()) == SaveResult::Saved ? kSucceeded : kFailed;
 }

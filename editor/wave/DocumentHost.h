@@ -1,5 +1,6 @@
 // What a document needs from the program around it: showing its messages,
-// asking for a file name and handing its buffer to the wave device. The
+// asking for a file name, handing its buffer to the wave device and the
+// memory its undo history may use. The
 // Windows program shows a message box owned by the frame and the Save As
 // dialog and passes the buffer to its one wave device; tests record and
 // answer.
@@ -7,6 +8,7 @@
 
 #include <string>
 
+class UndoBudget;
 struct WaveBuffer;
 
 class DocumentHost {
@@ -28,6 +30,10 @@ class DocumentHost {
   // from the start; returns the device's result code. Without a wave device
   // the answer is the device's "no input device".
   virtual int RecordBuffer(WaveBuffer&) { return kNoInputDevice; }
+
+  // The budget that the undo histories of all the program's documents
+  // share; nullptr keeps no history.
+  virtual UndoBudget* GetUndoBudget() { return nullptr; }
 
   static constexpr int kNoOutputDevice = 5;
   static constexpr int kNoInputDevice = 11;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "ChangeRecord.h"
 #include "EditLimits.h"
+#include "Transforms.h"
 
 namespace {
 
@@ -33,6 +35,46 @@ uint32_t BlockCount(TWaveDocument& doc)
 void ClearBlock(TWaveDocument& doc)
 {
   doc.SetMarkedBlock(MarkedBlock{0, 0, 0});
+}
+
+// The steps' names: the commands' menu texts without "&", "..." and keys.
+namespace StepName {
+constexpr const char* kCut = "Cut";
+constexpr const char* kCutUnmarkedAreas = "Cut Unmarked Areas";
+constexpr const char* kPaste = "Paste";
+constexpr const char* kPasteMix = "Paste Mix";
+constexpr const char* kPasteRingMod = "Paste RingMod";
+constexpr const char* kRepeatMarkedBlock = "Repeat Marked Block";
+constexpr const char* kReverse = "Reverse";
+constexpr const char* kInvert = "Invert";
+constexpr const char* kVolumeRamp = "Volume Ramp";
+constexpr const char* kSilence = "Silence";
+constexpr const char* kEcho = "Echo";
+constexpr const char* kRingModulate = "Ring Modulate";
+constexpr const char* kSamplingRate = "Sampling Rate";
+constexpr const char* kSetVolume = "Set Volume";
+constexpr const char* kMaxVolume = "Max Volume";
+constexpr const char* kNoiseGate = "Noise Gate";
+constexpr const char* kQuantize = "Quantize";
+constexpr const char* kAddSamples = "Add Samples";
+}  // namespace StepName
+
+// Runs `transform`, which changes at most the bytes of `span` in place, as
+// the step `name`.
+template <class Change>
+EditResult Overwrite(TWaveDocument& doc, const char* name, Transform::Span span, Change transform)
+{
+  ChangeRecord change(doc, name);
+  change.Overwrites(span);
+  transform();
+  change.Commit();
+  return EditResult::Done;
+}
+
+// The span of the transforms on the effect range with its last position.
+Transform::Span EffectSpan(TWaveDocument& doc)
+{
+  return Transform::InclusiveSpan(SampleCount(doc), Edit::EffectRange(doc));
 }
 
 }  // namespace
@@ -71,8 +113,12 @@ EditResult Cut(TWaveDocument& doc, TSampleArray& samples, SampleClipboard& clipb
   const uint32_t count = BlockCount(doc);
   if (!clipboard.Resize(count))
     return EditResult::NoMemoryToCut;
-  samples.DeleteRange(doc.GetMarkedBlock()->Left, count, clipboard.Data());
+  ChangeRecord change(doc, StepName::kCut);
+  const uint32_t left = doc.GetMarkedBlock()->Left;
+  change.Removes(left, count);
+  samples.DeleteRange(left, count, clipboard.Data());
   ClearBlock(doc);
+  change.Commit();
   return EditResult::Done;
 }
 
@@ -81,10 +127,15 @@ EditResult CutUnmarkedAreas(TWaveDocument& doc, TSampleArray& samples, SampleCli
   if (doc.GetMarkedBlock()->Marked != 1 || !BlockInside(doc))
     return EditResult::NothingToDo;
   const MarkedBlock block = *doc.GetMarkedBlock();
-  samples.DeleteRange(block.Right, SampleCount(doc) - block.Right, nullptr);
+  ChangeRecord change(doc, StepName::kCutUnmarkedAreas);
+  const uint32_t behind = SampleCount(doc) - block.Right;
+  change.Removes(block.Right, behind);
+  samples.DeleteRange(block.Right, behind, nullptr);
+  change.Removes(0, block.Left);
   samples.DeleteRange(0, block.Left, nullptr);
   ClearBlock(doc);
   clipboard.Empty();
+  change.Commit();
   return EditResult::Done;
 }
 
@@ -106,23 +157,30 @@ EditResult Paste(TWaveDocument& doc, TSampleArray& samples, const SampleClipboar
   const uint32_t point = SampleCount(doc) == 0 ? 0 : doc.GetMarkedBlock()->Left;
   if (point > SampleCount(doc))
     return EditResult::NothingToDo;
+  ChangeRecord change(doc, StepName::kPaste);
   if (!samples.InsertRange(point, clipboard.Count()))
     return EditResult::NoMemoryToPaste;
   samples.PutSamples(point, clipboard.Count(), clipboard.Data());
+  change.Inserts(point, clipboard.Count());
+  change.Commit();
   return EditResult::Done;
 }
 
 EditResult PasteMix(TWaveDocument& doc, TSampleArray& samples, const SampleClipboard& clipboard,
                     int16_t amount)
 {
-  samples.PasteMix(doc.GetMarkedBlock()->Left, clipboard.Count(), amount, clipboard.Data());
-  return EditResult::Done;
+  const uint32_t left = doc.GetMarkedBlock()->Left;
+  return Overwrite(doc, StepName::kPasteMix,
+                   Transform::PasteSpan(SampleCount(doc), left, clipboard.Count()),
+                   [&] { samples.PasteMix(left, clipboard.Count(), amount, clipboard.Data()); });
 }
 
 EditResult PasteRingMod(TWaveDocument& doc, TSampleArray& samples, const SampleClipboard& clipboard)
 {
-  samples.PasteRingMod(doc.GetMarkedBlock()->Left, clipboard.Count(), clipboard.Data());
-  return EditResult::Done;
+  const uint32_t left = doc.GetMarkedBlock()->Left;
+  return Overwrite(doc, StepName::kPasteRingMod,
+                   Transform::PasteSpan(SampleCount(doc), left, clipboard.Count()),
+                   [&] { samples.PasteRingMod(left, clipboard.Count(), clipboard.Data()); });
 }
 
 // The samples Left .. Right - 1 keep their places when the gap opens at
@@ -133,6 +191,7 @@ EditResult RepeatMarkedBlock(TWaveDocument& doc, TSampleArray& samples)
     return EditResult::NothingToDo;
   const MarkedBlock block = *doc.GetMarkedBlock();
   const uint32_t count = block.Right - block.Left;
+  ChangeRecord change(doc, StepName::kRepeatMarkedBlock);
   if (!samples.InsertRange(block.Right, count))
     return EditResult::NoMemoryToRepeat;
   int16_t values[kRepeatChunk];
@@ -142,6 +201,8 @@ EditResult RepeatMarkedBlock(TWaveDocument& doc, TSampleArray& samples)
     samples.PutSamples(block.Right + done, part, values);
     done += part;
   }
+  change.Inserts(block.Right, count);
+  change.Commit();
   return EditResult::Done;
 }
 
@@ -167,6 +228,7 @@ EditResult AddSamples(TWaveDocument& doc, TSampleArray& samples, int32_t count)
   if (at > SampleCount(doc))
     return EditResult::NothingToDo;
   const auto added = static_cast<uint32_t>(count);
+  ChangeRecord change(doc, StepName::kAddSamples);
   if (!samples.InsertRange(at, added))
     return EditResult::NoMemoryToAdd;
   // Silence takes an inclusive range. At the end it also covers position N,
@@ -174,6 +236,8 @@ EditResult AddSamples(TWaveDocument& doc, TSampleArray& samples, int32_t count)
   // samples, so that the sample that stood at Left keeps its value.
   const MarkedBlock inserted{at, marked ? at + added - 1 : at + added, 1};
   samples.ScaleVolume(0, 1, &inserted);
+  change.Inserts(at, added);
+  change.Commit();
   return EditResult::Done;
 }
 
@@ -185,20 +249,99 @@ uint16_t VolumeNumerator(float factor)
 
 EditResult SetVolume(TWaveDocument& doc, TSampleArray& samples, uint16_t numerator)
 {
-  samples.ScaleVolume(numerator, EditLimit::kVolumeDenominator, EffectRange(doc));
-  return EditResult::Done;
+  return Overwrite(doc, StepName::kSetVolume, EffectSpan(doc), [&] {
+    samples.ScaleVolume(numerator, EditLimit::kVolumeDenominator, EffectRange(doc));
+  });
 }
 
 EditResult NoiseGate(TWaveDocument& doc, TSampleArray& samples, uint16_t percent)
 {
-  samples.NoiseGate(percent, EditLimit::kGateScale, EffectRange(doc));
-  return EditResult::Done;
+  return Overwrite(doc, StepName::kNoiseGate, EffectSpan(doc),
+                   [&] { samples.NoiseGate(percent, EditLimit::kGateScale, EffectRange(doc)); });
 }
 
 EditResult Silence(TWaveDocument& doc, TSampleArray& samples)
 {
-  samples.ScaleVolume(0, 1, EffectRange(doc));
+  return Overwrite(doc, StepName::kSilence, EffectSpan(doc),
+                   [&] { samples.ScaleVolume(0, 1, EffectRange(doc)); });
+}
+
+// Reverse and Invert are their own inverses: their steps keep only the
+// range.
+EditResult Reverse(TWaveDocument& doc, TSampleArray& samples)
+{
+  ChangeRecord change(doc, StepName::kReverse);
+  change.RepeatsItself(StepShape::Reverse, EffectRange(doc));
+  samples.Reverse(EffectRange(doc));
+  change.Commit();
   return EditResult::Done;
+}
+
+EditResult Invert(TWaveDocument& doc, TSampleArray& samples)
+{
+  ChangeRecord change(doc, StepName::kInvert);
+  change.RepeatsItself(StepShape::Invert, EffectRange(doc));
+  samples.Invert(EffectRange(doc));
+  change.Commit();
+  return EditResult::Done;
+}
+
+EditResult VolumeRamp(TWaveDocument& doc, TSampleArray& samples, uint16_t startPercent,
+                      uint16_t endPercent)
+{
+  return Overwrite(doc, StepName::kVolumeRamp,
+                   Transform::ExclusiveSpan(SampleCount(doc), EffectRange(doc)),
+                   [&] { samples.VolumeRamp(startPercent, endPercent, EffectRange(doc)); });
+}
+
+// The echo's targets may lie outside the range, in one or two runs.
+EditResult Echo(TWaveDocument& doc, TSampleArray& samples, int16_t feedback, int16_t amount,
+                uint32_t delayMs)
+{
+  const Transform::EchoSpans reach = Transform::EchoReach(
+      SampleCount(doc), doc.GetSampleRate(), feedback, delayMs, EffectRange(doc));
+  ChangeRecord change(doc, StepName::kEcho);
+  change.Overwrites(reach.first);
+  change.Overwrites(reach.second);
+  samples.Echo(feedback, amount, delayMs, EffectRange(doc));
+  change.Commit();
+  return EditResult::Done;
+}
+
+EditResult RingModulate(TWaveDocument& doc, TSampleArray& samples)
+{
+  return Overwrite(doc, StepName::kRingModulate, EffectSpan(doc),
+                   [&] { samples.RingModulate(EffectRange(doc)); });
+}
+
+EditResult MaxVolume(TWaveDocument& doc, TSampleArray& samples)
+{
+  return Overwrite(doc, StepName::kMaxVolume, EffectSpan(doc),
+                   [&] { samples.MaxVolume(EffectRange(doc)); });
+}
+
+EditResult Quantize(TWaveDocument& doc, TSampleArray& samples, int16_t bits)
+{
+  return Overwrite(doc, StepName::kQuantize, EffectSpan(doc),
+                   [&] { samples.Quantize(bits, EffectRange(doc)); });
+}
+
+EditResult SetSampleRate(TWaveDocument& doc, uint32_t rate)
+{
+  ChangeRecord change(doc, StepName::kSamplingRate);
+  doc.SetSampleRate(rate);
+  change.Commit();
+  return EditResult::Done;
+}
+
+EditResult Undo(TWaveDocument& doc, TSampleArray& samples)
+{
+  return doc.GetHistory().Undo(doc, samples);
+}
+
+EditResult Redo(TWaveDocument& doc, TSampleArray& samples)
+{
+  return doc.GetHistory().Redo(doc, samples);
 }
 
 EditResult CheckBlock(int64_t left, int64_t right, int64_t total)

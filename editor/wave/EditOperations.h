@@ -11,6 +11,12 @@
 // EditMessage of a failure and marks the window modified after Done.
 // After a failure the document is as it was.
 //
+// Every operation that changes the document records one step in its
+// history (EditHistory), named by the command's menu text; Copy, Clear,
+// Select All and marking a block record none. When the step could not be
+// kept, the change is made all the same and the history's LastChangeLost
+// says so. Undo and Redo go back and forth through the steps.
+//
 // The marked block's samples are the positions Left to Right - 1. An
 // operation on them does nothing (NothingToDo) when the document's block
 // does not lie inside the document (Left <= Right <= N), as a block the
@@ -114,6 +120,28 @@ EditResult NoiseGate(TWaveDocument& doc, TSampleArray& samples, uint16_t percent
 // Silence on the effect range: every sample of it becomes 128, the last
 // position of the range included (without a block, 0 to N).
 EditResult Silence(TWaveDocument& doc, TSampleArray& samples);
+
+// The Effects commands on the effect range: Reverse, Invert, Volume Ramp
+// from `startPercent` to `endPercent`, Echo (`feedback` 1 echoes every
+// echo again; `amount` percent, `delayMs` milliseconds later) and Ring
+// Modulate.
+EditResult Reverse(TWaveDocument& doc, TSampleArray& samples);
+EditResult Invert(TWaveDocument& doc, TSampleArray& samples);
+EditResult VolumeRamp(TWaveDocument& doc, TSampleArray& samples, uint16_t startPercent,
+                      uint16_t endPercent);
+EditResult Echo(TWaveDocument& doc, TSampleArray& samples, int16_t feedback, int16_t amount,
+                uint32_t delayMs);
+EditResult RingModulate(TWaveDocument& doc, TSampleArray& samples);
+
+// The Tools commands Max Volume and Quantize (to `bits`) on the effect
+// range, and Sampling Rate: the rate relabelled, the samples untouched.
+EditResult MaxVolume(TWaveDocument& doc, TSampleArray& samples);
+EditResult Quantize(TWaveDocument& doc, TSampleArray& samples, int16_t bits);
+EditResult SetSampleRate(TWaveDocument& doc, uint32_t rate);
+
+// Undo and Redo of the document's history (EditHistory::Undo and Redo).
+EditResult Undo(TWaveDocument& doc, TSampleArray& samples);
+EditResult Redo(TWaveDocument& doc, TSampleArray& samples);
 
 // The checks of Set Marked Block's OK, in their order: Left, then Right,
 // each from 0 to `total` (N), then Left unequal to Right. Left above Right

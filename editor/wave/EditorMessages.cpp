@@ -19,6 +19,10 @@ const char* EditMessage(EditResult result)
       return "Not enough memory is available to repeat the marked block.";
     case EditResult::NoMemoryToAdd:
       return "Not enough memory is available to add samples.";
+    case EditResult::NoMemoryToUndo:
+      return "Not enough memory is available to Undo.";
+    case EditResult::NoMemoryToRedo:
+      return "Not enough memory is available to Redo.";
     case EditResult::LeftOutOfRange:
       return "Left Sample value must be with the allowed range of samples.";
     case EditResult::RightOutOfRange:

@@ -17,6 +17,8 @@ enum class EditResult {
   NoMemoryToPaste,
   NoMemoryToRepeat,
   NoMemoryToAdd,
+  NoMemoryToUndo,  // Edit > Undo: the document cannot grow back
+  NoMemoryToRedo,  // Edit > Redo: likewise
 
   // Edit > Set Marked Block, checked in this order.
   LeftOutOfRange,
@@ -36,5 +38,9 @@ namespace EditorMessage {
 
 // The question of Edit > Cut Unmarked Areas (Yes and No buttons).
 constexpr const char* kCutUnmarkedQuestion = "Warning: This operation is irreversible.\nContinue?";
+
+// The status bar's note after a change that could not be kept for undo
+// (EditHistory::LastChangeLost).
+constexpr const char* kCannotUndo = "This change cannot be undone.";
 
 }  // namespace EditorMessage

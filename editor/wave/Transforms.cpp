@@ -43,29 +43,6 @@ uint8_t StoreClamped(int64_t r)
   return Store(std::clamp<int64_t>(r, kClampLow, kClampHigh));
 }
 
-// The positions a transform works on: first .. end - 1.
-struct Span {
-  size_t first;
-  size_t end;
-  size_t Size() const { return end - first; }
-  bool Empty() const { return end <= first; }
-};
-
-// a..b with b included, cut at N (position N exists).
-Span Inclusive(uint32_t count, const MarkedBlock* range)
-{
-  const size_t a = range != nullptr ? range->Left : 0;
-  const size_t b = std::min<size_t>(range != nullptr ? range->Right : count, count);
-  return a <= b ? Span{a, b + 1} : Span{0, 0};
-}
-
-// a..b - 1, cut at N.
-Span Exclusive(uint32_t count, const MarkedBlock* range)
-{
-  const Span span = Inclusive(count, range);
-  return span.Empty() ? span : Span{span.first, span.end - 1};
-}
-
 template <class Rule>
 Table MakeTable(Rule rule)
 {
@@ -232,6 +209,57 @@ constexpr size_t kMixTableWorth = 65536;
 
 }  // namespace
 
+Span InclusiveSpan(uint32_t count, const MarkedBlock* range)
+{
+  const size_t a = range != nullptr ? range->Left : 0;
+  const size_t b = std::min<size_t>(range != nullptr ? range->Right : count, count);
+  return a <= b ? Span{a, b + 1} : Span{0, 0};
+}
+
+Span ExclusiveSpan(uint32_t count, const MarkedBlock* range)
+{
+  const Span span = InclusiveSpan(count, range);
+  return span.Empty() ? span : Span{span.first, span.end - 1};
+}
+
+// The two passes of Echo (EchoForward, EchoBackward) split the range where
+// the targets stop lying inside the document; the targets form one run and
+// the samples that only fade another.
+EchoSpans EchoReach(uint32_t count, uint32_t rate, int16_t feedback, uint32_t delayMs,
+                    const MarkedBlock* range)
+{
+  const Span span = ExclusiveSpan(count, range);
+  if (rate == 0 || span.Empty())
+    return {};
+  const size_t delay = EchoDelay(delayMs, rate);
+  const size_t a = span.first;
+  const size_t b = span.end;
+  Span targets{0, 0};
+  Span fades{0, 0};
+  if (feedback == 1) {
+    const size_t split = std::clamp<size_t>(count > delay ? count - delay : 0, a, b);
+    targets = Span{a + delay, split + delay};
+    fades = Span{split, b};
+  } else {
+    const size_t split = std::clamp(delay, a, b);
+    targets = b > split ? Span{split + 1 - delay, b + 1 - delay} : Span{0, 0};
+    fades = Span{a + 1, split + 1};
+  }
+  if (targets.Empty())
+    return {fades, Span{0, 0}};
+  if (fades.Empty())
+    return {targets, Span{0, 0}};
+  if (targets.end < fades.first || fades.end < targets.first)
+    return {targets, fades};
+  return {Span{std::min(targets.first, fades.first), std::max(targets.end, fades.end)}, Span{0, 0}};
+}
+
+Span PasteSpan(uint32_t count, uint32_t pos, uint32_t n)
+{
+  const size_t end = std::min<size_t>(size_t{pos} + n, count);
+  return end > pos ? Span{pos, end} : Span{0, 0};
+}
+
 void ToValues(const uint8_t* samples, uint32_t count, int16_t* values)
 {
   for (size_t k = 0; k < count; ++k)
@@ -246,7 +274,7 @@ void FromValues(const int16_t* values, uint32_t count, uint8_t* samples)
 
 void Reverse(uint8_t* samples, uint32_t count, const MarkedBlock* range)
 {
-  const Span span = Inclusive(count, range);
+  const Span span = InclusiveSpan(count, range);
   if (count < 2 || span.Empty())
     return;
   ReverseBytes(samples + span.first, samples + span.end - 1);
@@ -254,7 +282,7 @@ void Reverse(uint8_t* samples, uint32_t count, const MarkedBlock* range)
 
 void Invert(uint8_t* samples, uint32_t count, const MarkedBlock* range)
 {
-  const Span span = Inclusive(count, range);
+  const Span span = InclusiveSpan(count, range);
   if (count == 0 || span.Empty())
     return;
   uint8_t* p = samples + span.first;
@@ -266,7 +294,7 @@ void Invert(uint8_t* samples, uint32_t count, const MarkedBlock* range)
 // compiler vectorizes.
 void RingModulate(uint8_t* samples, uint32_t count, const MarkedBlock* range)
 {
-  const Span span = Inclusive(count, range);
+  const Span span = InclusiveSpan(count, range);
   uint8_t* p = samples + span.first;
   for (size_t k = 0; k < span.Size(); ++k) {
     const int32_t centred = p[k] - 128;
@@ -281,12 +309,12 @@ void ScaleVolume(uint8_t* samples, uint32_t count, uint16_t numerator, uint16_t 
     return;
   const Table table =
       MakeTable([=](uint8_t s) { return ScaleRule(s, numerator, denominator); });
-  Apply(table, samples, Inclusive(count, range));
+  Apply(table, samples, InclusiveSpan(count, range));
 }
 
 void MaxVolume(uint8_t* samples, uint32_t count, const MarkedBlock* range)
 {
-  const Span span = Inclusive(count, range);
+  const Span span = InclusiveSpan(count, range);
   if (count < 2 || span.Empty())
     return;
   uint8_t lowest = kSilence;
@@ -330,7 +358,7 @@ void NoiseGate(uint8_t* samples, uint32_t count, uint16_t level, uint16_t scale,
   }
   if (highest < lowest)
     return;
-  const Span span = Inclusive(count, range);
+  const Span span = InclusiveSpan(count, range);
   const auto first = static_cast<uint8_t>(lowest);
   const auto width = static_cast<uint8_t>(highest - lowest);
   uint8_t* p = samples + span.first;
@@ -340,7 +368,7 @@ void NoiseGate(uint8_t* samples, uint32_t count, uint16_t level, uint16_t scale,
 
 void Quantize(uint8_t* samples, uint32_t count, int16_t bits, const MarkedBlock* range)
 {
-  const Span span = Inclusive(count, range);
+  const Span span = InclusiveSpan(count, range);
   const uint8_t kept = static_cast<uint8_t>(8 - (bits & 0xFF));
   const uint8_t mask = kept >= 8 ? 0 : static_cast<uint8_t>(0xFF << kept);
   uint8_t* p = samples + span.first;
@@ -351,7 +379,7 @@ void Quantize(uint8_t* samples, uint32_t count, int16_t bits, const MarkedBlock*
 void VolumeRamp(uint8_t* samples, uint32_t count, uint16_t startPercent, uint16_t endPercent,
                 const MarkedBlock* range)
 {
-  const Span span = Exclusive(count, range);
+  const Span span = ExclusiveSpan(count, range);
   if (span.Empty())
     return;
   // The gain is startPercent + (t * delta) / w, t = i - a: a step function
@@ -386,7 +414,7 @@ void Echo(uint8_t* samples, uint32_t count, uint32_t rate, int16_t feedback, int
 {
   if (rate == 0)
     return;
-  const Span span = Exclusive(count, range);
+  const Span span = ExclusiveSpan(count, range);
   if (span.Empty())
     return;
   EchoTables tables;

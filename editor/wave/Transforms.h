@@ -14,11 +14,41 @@
 // is cut at N; one with a > b is empty.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "WaveDocument.h"
 
 namespace Transform {
+
+// The positions a transform works on or may change: first .. end - 1.
+struct Span {
+  size_t first;
+  size_t end;
+  size_t Size() const { return end - first; }
+  bool Empty() const { return end <= first; }
+};
+
+// a..b with b included, cut at N (position N exists): the positions of
+// Reverse, Invert, RingModulate, ScaleVolume, MaxVolume, NoiseGate and
+// Quantize.
+Span InclusiveSpan(uint32_t count, const MarkedBlock* range);
+
+// a..b - 1, cut at N: the positions of VolumeRamp.
+Span ExclusiveSpan(uint32_t count, const MarkedBlock* range);
+
+// The positions Echo may change, its targets outside the range included:
+// one span, or two apart from each other (an empty second when one covers
+// them all).
+struct EchoSpans {
+  Span first{0, 0};
+  Span second{0, 0};
+};
+EchoSpans EchoReach(uint32_t count, uint32_t rate, int16_t feedback, uint32_t delayMs,
+                    const MarkedBlock* range);
+
+// The positions PasteMix and PasteRingMod change: pos to min(pos + n, N) - 1.
+Span PasteSpan(uint32_t count, uint32_t pos, uint32_t n);
 
 // The 16-bit value of each of `count` samples, and back.
 void ToValues(const uint8_t* samples, uint32_t count, int16_t* values);

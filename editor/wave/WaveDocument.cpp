@@ -26,7 +26,8 @@ TWaveDocument::TWaveDocument(DocumentHost& host, const char* path)
       Block{0, 0, 0},
       Header{},
       Format{},
-      Samples(kMinSampleBlock)
+      Samples(kMinSampleBlock),
+      History(host.GetUndoBudget())
 {
   Header.lpData = reinterpret_cast<char*>(Samples.Data());
   if (path != nullptr)
@@ -40,6 +41,8 @@ int TWaveDocument::Load(const char* path)
     return 0;
   }
   Name = path;
+  History.Clear();
+  History.MarkSaved();
   const FileKind kind = FileKindOf(Name);
   if (kind == FileKind::Wave && !LoadWave(Name.c_str()))
     return 0;
@@ -131,7 +134,10 @@ int TWaveDocument::SaveAs(const char* path, FileWriteFn write, FileError commitF
   FileError error = write(file, Format, Header);
   if (error == FileError::None && !file.Commit())
     error = commitFailed;
-  return error == FileError::None ? 1 : Fail(error);
+  if (error != FileError::None)
+    return Fail(error);
+  History.MarkSaved();
+  return 1;
 }
 
 void TWaveDocument::SetMarkedBlock(const MarkedBlock& block)

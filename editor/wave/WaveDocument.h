@@ -7,6 +7,7 @@
 
 #include "ByteIO.h"
 #include "DocumentHost.h"
+#include "EditHistory.h"
 #include "FileError.h"
 #include "MmTypes.h"
 #include "SampleMemory.h"
@@ -54,6 +55,7 @@ class TWaveDocument {
   // takes it as the name and reads the file with the reader its kind
   // (FileKindOf) selects; returns 1, with HasData set, unless the reader
   // failed. A name of neither kind loads no samples and still returns 1.
+  // The undo history starts afresh at the loaded state.
   int Load(const char* path = nullptr);
   int LoadWave(const char* path);
   int LoadVoc(const char* path);
@@ -61,7 +63,8 @@ class TWaveDocument {
   // Saves under `path` (which becomes the name) or the current name; an
   // untitled document first asks the host for a name. Writes with the
   // writer the name's kind (FileKindOf) selects; Failed without a message
-  // when the name is of neither kind.
+  // when the name is of neither kind. A written file is the undo history's
+  // saved point.
   SaveResult Save(const char* path = nullptr);
   int SaveWave(const char* path = nullptr);
   int SaveVoc(const char* path = nullptr);
@@ -82,6 +85,10 @@ class TWaveDocument {
   void SetSampleRate(uint32_t rate);
 
   uint16_t HasData() const { return Buffer.HasData; }
+
+  // The steps of the document's changes, for Undo and Redo; the edit
+  // operations record into it. Its memory is the host's GetUndoBudget().
+  EditHistory& GetHistory() { return History; }
 
   // The owner of the sample block, for the sample accessor; it resizes the
   // block and returns its new address, which the caller stores in lpData.
@@ -120,4 +127,5 @@ class TWaveDocument {
   alignas(alignof(void*)) WAVEHDR Header;
   alignas(alignof(uint32_t)) PCMWAVEFORMAT Format;
   SampleMemory Samples;
+  EditHistory History;
 };

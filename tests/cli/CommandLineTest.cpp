@@ -117,6 +117,8 @@ TEST(ParseCommandLine, GivesEachStepTheNumbersOfItsOperation)
       {{"paste-mix", "0"}, {StepKind::PasteMix, 0, 0}},
       {{"paste-mix", "100"}, {StepKind::PasteMix, 100, 0}},
       {{"paste-ringmod"}, {StepKind::PasteRingMod, 0, 0}},
+      {{"undo"}, {StepKind::Undo, 0, 0}},
+      {{"redo"}, {StepKind::Redo, 0, 0}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.steps[0] + (row.steps.size() > 1 ? " " + row.steps[1] : ""));
@@ -223,6 +225,8 @@ TEST(StepName, IsTheWordOfTheCommandLine)
   EXPECT_STREQ(StepName(StepKind::Crop), "crop");
   EXPECT_STREQ(StepName(StepKind::Unmark), "--unmark");
   EXPECT_STREQ(StepName(StepKind::PasteMix), "paste-mix");
+  EXPECT_STREQ(StepName(StepKind::Undo), "undo");
+  EXPECT_STREQ(StepName(StepKind::Redo), "redo");
 }
 
 }  // namespace

@@ -264,6 +264,18 @@ TEST_F(ToolTest, AFailureNamesItsCauseAndLeavesTheOutputAlone)
       {"VOC output folder missing",
        {"edit", wave, dir.File("no-such-folder/out.voc")},
        "Unable to open the file for saving.\n"},
+      {"undo before any change",
+       {"edit", wave, out, "--block", "1", "2", "undo"},
+       "undo: there is no change to take back.\n"},
+      {"undo once too often",
+       {"edit", wave, out, "--block", "1", "2", "cut", "undo", "undo"},
+       "undo: there is no change to take back.\n"},
+      {"redo with nothing undone",
+       {"edit", wave, out, "reverse", "redo"},
+       "redo: there is no change taken back to make again.\n"},
+      {"redo after a new change",
+       {"edit", wave, out, "reverse", "undo", "invert", "redo"},
+       "redo: there is no change taken back to make again.\n"},
   };
   for (const Failure& row : rows) {
     SCOPED_TRACE(row.name);
@@ -539,6 +551,63 @@ TEST_F(ToolTest, TheProgramExitsWithTheStatusOfItsRun)
   EXPECT_EQ(status(""), 2);
   EXPECT_EQ(ReadBytes(out), Bytes());
   EXPECT_EQ(ReadBytes(err), Text((std::string("no command given\n\n") + Usage()).c_str()));
+}
+
+// undo and redo go through the document's history: undoing every change
+// writes the input again byte for byte (its rate and the two bytes behind
+// the samples of a loaded file included), and a redo gives what the
+// change alone gives.
+TEST_F(ToolTest, UndoAndRedoStepsTakeChangesBackAndMakeThemAgain)
+{
+  struct Row {
+    const char* name;
+    Args steps;
+    Args same;  // the steps whose output the steps must give; none: the input
+  };
+  const std::vector<Row> rows = {
+      {"cut", {"--block", "100", "200", "cut", "undo"}, {}},
+      {"crop", {"--block", "100", "200", "crop", "undo"}, {}},
+      {"paste", {"--block", "100", "200", "copy", "paste", "undo"}, {}},
+      {"add", {"add", "77", "undo"}, {}},
+      {"rate", {"rate", "8000", "undo"}, {}},
+      {"effects",
+       {"--block", "10", "900", "echo", "50", "10", "reverse", "maxvol", "undo", "undo", "undo"},
+       {}},
+      {"redo of a cut",
+       {"--block", "100", "200", "cut", "undo", "redo"},
+       {"--block", "100", "200", "cut"}},
+      {"redo of two",
+       {"--block", "0", "999", "repeat", "echo-feedback", "30", "20", "undo", "undo", "redo",
+        "redo"},
+       {"--block", "0", "999", "repeat", "echo-feedback", "30", "20"}},
+      {"a new change after undo",
+       {"--block", "5", "50", "cut", "undo", "invert"},
+       {"--block", "5", "50", "invert"}},
+  };
+  for (const char* kind : {"wav", "voc"}) {
+    const std::string in = dir.File(std::string("in.") + kind);
+    WriteBytes(in, std::string(kind) == "wav" ? MonoWave(Signal(1001)) : MonoVoc(Signal(1001)));
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.name) + " on " + kind);
+      const std::string out = dir.File(std::string("out.") + kind);
+      Args args = {"edit", in, out};
+      args.insert(args.end(), row.steps.begin(), row.steps.end());
+
+      const ToolRun run = Vnwave(args);
+
+      ASSERT_EQ(run.status, kSucceeded) << run.err;
+      EXPECT_EQ(run.out + run.err, "");
+      if (row.same.empty()) {
+        EXPECT_EQ(ReadBytes(out), ReadBytes(in));
+        continue;
+      }
+      const std::string expected = dir.File(std::string("expected.") + kind);
+      Args plain = {"edit", in, expected};
+      plain.insert(plain.end(), row.same.begin(), row.same.end());
+      ASSERT_EQ(Vnwave(plain).status, kSucceeded);
+      EXPECT_EQ(ReadBytes(out), ReadBytes(expected));
+    }
+  }
 }
 
 }  // namespace

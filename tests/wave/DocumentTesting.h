@@ -1,5 +1,6 @@
-// What the document tests share: a host that records messages and answers
-// the save-name question, and a snapshot of a document's whole state.
+// What the document tests share: a host that records messages, answers
+// the save-name question and may hand out an undo budget, and a snapshot
+// of a document's whole state.
 #pragma once
 
 #include <cstdint>
@@ -35,12 +36,14 @@ class RecordingHost : public DocumentHost {
     handed.push_back({"record", &buffer});
     return deviceResult;
   }
+  UndoBudget* GetUndoBudget() override { return budget; }
 
   std::vector<std::string> messages;
   std::string saveName;  // the user's answer; empty means Cancel
   int questions = 0;
   std::vector<std::pair<std::string, WaveBuffer*>> handed;  // what went to the device
   int deviceResult = 1;  // what the device answers
+  UndoBudget* budget = nullptr;  // for the documents made after it is set
 };
 
 // Everything a document holds, for checking that an operation left it as it
