@@ -2,6 +2,8 @@
 
 #include "Bwcc.h"
 #include "FileDialogs.h"
+#include "FrameSettings.h"
+#include "UndoBudget.h"
 #include "WaveDevice.h"
 #include "owl/Window.h"
 
@@ -29,4 +31,26 @@ int TEditorHost::PlayBuffer(WaveBuffer& buffer)
 int TEditorHost::RecordBuffer(WaveBuffer& buffer)
 {
   return Device ? Device->Record(&buffer) : kNoInputDevice;
+}
+
+namespace {
+
+UndoBudget& ProgramUndoBudget()
+{
+  static UndoBudget budget;
+  return budget;
+}
+
+}  // namespace
+
+UndoBudget* TEditorHost::GetUndoBudget()
+{
+  return &ProgramUndoBudget();
+}
+
+void TEditorHost::SetUndoMemory(int megabytes)
+{
+  ProgramUndoBudget().SetLimit(megabytes < 0
+                                   ? UndoBudget::DefaultLimit()
+                                   : UndoBudget::Megabytes(static_cast<uint64_t>(megabytes)));
 }

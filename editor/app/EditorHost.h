@@ -1,6 +1,7 @@
 // The program around every document: its messages are the kit's message
 // boxes owned by the frame, an untitled document asks for its name in the
-// Save As dialog, and play and record go to the program's one wave device.
+// Save As dialog, play and record go to the program's one wave device, and
+// the histories of all documents share the program's one undo budget.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,11 @@ class TEditorHost : public DocumentHost {
   bool AskSaveName(std::string& path) override;
   int PlayBuffer(WaveBuffer& buffer) override;
   int RecordBuffer(WaveBuffer& buffer) override;
+  // The program's budget, which outlives every document and every frame.
+  UndoBudget* GetUndoBudget() override;
+  // Sets its limit at start-up: `megabytes` from the settings, or the
+  // default when they are negative (kUndoMemoryUnset).
+  static void SetUndoMemory(int megabytes);
 
  private:
   TWindowsObject& Frame;

@@ -23,6 +23,8 @@ FrameSettings ReadFrameSettings(const char* file)
   settings.W = static_cast<int>(GetPrivateProfileInt(kSettingsSection, "MainW", 0, file));
   settings.H = static_cast<int>(GetPrivateProfileInt(kSettingsSection, "MainH", 0, file));
   GetPrivateProfileString(kSettingsSection, "LastDir", "\\", settings.LastDir, kLastDirSize, file);
+  settings.UndoMemoryMB = static_cast<int>(
+      GetPrivateProfileInt(kSettingsSection, "UndoMemoryMB", kUndoMemoryUnset, file));
   return settings;
 }
 

@@ -47,6 +47,16 @@ void Repaint(HWND window)
   UpdateWindow(window);
 }
 
+// Replaces the text of the item `id` of `menu`, keeping its state.
+void SetMenuText(HMENU menu, UINT id, const std::string& text)
+{
+  MENUITEMINFO item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_STRING;
+  item.dwTypeData = const_cast<char*>(text.c_str());
+  SetMenuItemInfo(menu, id, FALSE, &item);
+}
+
 }  // namespace
 
 TMainFrame::TMainFrame(const char* title, const char* menuName, const char* settingsFile,
@@ -76,6 +86,7 @@ TMainFrame::TMainFrame(const char* title, const char* menuName, const char* sett
   Attr.W = place.right - place.left;
   Attr.H = place.bottom - place.top;
   lstrcpyn(LastDir, settings.LastDir, kLastDirSize);
+  TEditorHost::SetUndoMemory(settings.UndoMemoryMB);
 }
 
 // The clipboard and the rate list, members, live until the frame object
@@ -420,10 +431,16 @@ void TMainFrame::SetEditMenuState(int state)
     return;
   TWaveDocument* document = ActiveDocument();
   const bool hasSamples = document && document->GetBuffer()->SampleCount != 0;
+  const EditHistory* history = document ? &document->GetHistory() : nullptr;
   HMENU menu = GetMenu(HWindow);
+  SetMenuText(menu, CM_EDIT_UNDO,
+              HistoryItemText(kUndoVerb, history ? history->UndoName() : nullptr, kUndoKeys));
+  SetMenuText(menu, CM_EDIT_REDO,
+              HistoryItemText(kRedoVerb, history ? history->RedoName() : nullptr, kRedoKeys));
   for (size_t i = 0; i < kCommandRowCount; ++i) {
     const CommandRow& row = kCommandRows[i];
-    switch (EditItemChange(row.Enable, state, Clipboard.Count() != 0, hasSamples)) {
+    switch (EditItemChange(row.Enable, state, Clipboard.Count() != 0, hasSamples,
+                           history && history->CanUndo(), history && history->CanRedo())) {
       case ItemChange::Enable:
         EnableMenuItem(menu, row.Id, MF_BYCOMMAND | MF_ENABLED);
         break;
@@ -442,6 +459,11 @@ void TMainFrame::UpdateStatusTexts()
   const StatusTexts texts = document ? DocumentStatusTexts(*document) : BlankStatusTexts();
   for (int i = 0; i < kStatusPaneCount; ++i) StatusBar->SetPaneText(i, texts[i].c_str());
   StatusBar->SetPaneText(kMessageArea, "");
+}
+
+void TMainFrame::ShowStatusMessage(const char* text)
+{
+  StatusBar->SetPaneText(kMessageArea, text);
 }
 
 // A separator and a closed menu show a blank; a popup without a help text

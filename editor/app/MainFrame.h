@@ -81,6 +81,8 @@ class TMainFrame : public TMDIFrame, public WaveWindowFrame {
   // The help text of a popup (by its first item) or of a command in the
   // status bar's message area.
   void ShowMenuHelp(HMENU popup, int commandId);
+  // `text` in the status bar's message area.
+  void ShowStatusMessage(const char* text);
   // The wait cursor while a long command runs, the arrow afterwards.
   void SetBusy(bool on);
   // Wave | Pause is checked while playback is paused.

@@ -102,9 +102,26 @@ void TWaveWindow::WMWaveBlock(const MarkedBlock& block)
   Frame.ActiveWindowChanged();
 }
 
+// A change the history keeps leaves the point where the document was saved
+// or loaded; one reported while the history still stands there (the marked
+// block, or samples changed without an edit operation) is not in it, and
+// only a save or load forgets it.
 void TWaveWindow::DocumentChanged()
 {
+  if (Document->GetHistory().IsAtSavedPoint())
+    ChangedOutsideHistory = true;
   Modified = 1;
+  ShowChange();
+}
+
+void TWaveWindow::HistoryMoved()
+{
+  Modified = ChangedOutsideHistory || !Document->GetHistory().IsAtSavedPoint();
+  ShowChange();
+}
+
+void TWaveWindow::ShowChange()
+{
   if (Ready)
     Frame.ActiveWindowChanged();
   InvalidateRect(View->HWindow, nullptr, TRUE);
@@ -114,6 +131,12 @@ void TWaveWindow::DocumentChanged()
 void TWaveWindow::ResizeSamplesThrough(SampleStorage& storage)
 {
   Samples = std::make_unique<TSampleArray>(*Document->GetBuffer(), storage);
+}
+
+void TWaveWindow::MarkUnmodified()
+{
+  Modified = 0;
+  ChangedOutsideHistory = false;
 }
 
 bool TWaveWindow::LoadFile(const char* path)
@@ -126,7 +149,7 @@ bool TWaveWindow::LoadFile(const char* path)
   SetCaption(path);
   Samples = std::make_unique<TSampleArray>(*Document->GetBuffer(), Document->GetSampleStorage());
   DocumentChanged();
-  Modified = 0;
+  MarkUnmodified();
   return true;
 }
 
@@ -136,7 +159,7 @@ SaveResult TWaveWindow::SaveFile(const char* path)
 {
   const SaveResult result = Document->Save(path);
   if (result == SaveResult::Saved)
-    Modified = 0;
+    MarkUnmodified();
   if (Ready)
     Frame.ActiveWindowChanged();
   return result;
@@ -172,7 +195,7 @@ bool TWaveWindow::CanClose()
       case IDYES:
         if (Document->Save() != SaveResult::Saved)
           return false;
-        Modified = 0;
+        MarkUnmodified();
         break;
     }
   }

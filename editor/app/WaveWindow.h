@@ -49,9 +49,15 @@ class TWaveWindow : public TWindow, public DocumentWindow {
   TWaveBox* GetView() { return View; }
   bool IsModified() const { return Modified != 0; }
 
-  // The samples or the format changed: the window is marked modified, the
-  // frame shows the change and the view is redrawn at once.
+  // The samples, the format or the marked block changed: the window is
+  // marked modified, the frame shows the change and the view is redrawn at
+  // once.
   void DocumentChanged();
+  // Undo or Redo moved the document's history: the same, except that the
+  // window is modified only when the history stands away from where the
+  // document was last saved or loaded, or something the history does not
+  // hold changed since.
+  void HistoryMoved();
   // Loads the file into the document. On failure the document has shown
   // its message and the window is gone (the object deleted): returns false.
   bool LoadFile(const char* path);
@@ -72,6 +78,10 @@ class TWaveWindow : public TWindow, public DocumentWindow {
 
  private:
   void WMWaveBlock(const MarkedBlock& block);
+  // The document stands as it was saved or loaded.
+  void MarkUnmodified();
+  // The frame and the view show the document's change.
+  void ShowChange();
 
   WaveWindowFrame& Frame;
 
@@ -81,4 +91,5 @@ class TWaveWindow : public TWindow, public DocumentWindow {
   uint16_t Ready = 0;  // set up: frame updates are made from here on
   RECT ViewRect{};     // the client rectangle at the last paint
   uint16_t Modified = 0;
+  bool ChangedOutsideHistory = false;  // since the last save or load
 };

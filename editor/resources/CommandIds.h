@@ -12,6 +12,8 @@
 #define CM_FILE_EXIT 24340  // Exit of the menu with files open (no help text)
 
 // Edit
+#define CM_EDIT_UNDO 160
+#define CM_EDIT_REDO 161
 #define CM_EDIT_CUT 24320
 #define CM_EDIT_CUT_UNMARKED 150
 #define CM_EDIT_COPY 24321

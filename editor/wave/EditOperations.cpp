@@ -89,6 +89,8 @@ bool ChangesLength(EditCommand command)
     case EditCommand::Paste:
     case EditCommand::RepeatMarkedBlock:
     case EditCommand::AddSamples:
+    case EditCommand::Undo:
+    case EditCommand::Redo:
       return true;
     case EditCommand::Copy:
     case EditCommand::PasteMix:

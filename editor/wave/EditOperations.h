@@ -48,6 +48,8 @@ enum class EditCommand {
   Clear,
   SelectAll,
   AddSamples,
+  Undo,
+  Redo,
 };
 
 namespace Edit {

@@ -294,7 +294,8 @@ TEST_F(EditMenuTest, WithoutABlockOnlySetBlockAndSelectAllStayOn)
   ASSERT_NE(OpenWaveWindow(), nullptr);
   ASSERT_TRUE(frame->Clipboard.Resize(10));
   frame->SetEditMenuState(kEditNoBlock);
-  EXPECT_EQ(GrayItems(), (std::vector<int>{24320, 150, 24321, 24322, 153, 154, 155, 24324}))
+  EXPECT_EQ(GrayItems(),
+            (std::vector<int>{160, 161, 24320, 150, 24321, 24322, 153, 154, 155, 24324}))
       << "no item of another menu";
 }
 
@@ -304,11 +305,11 @@ TEST_F(EditMenuTest, WithABlockButAnEmptyClipboardThePasteItemsStayGray)
   ASSERT_NE(OpenWaveWindow(), nullptr);
   frame->SetEditMenuState(kEditNoBlock);
   frame->SetEditMenuState(kEditBlock);
-  EXPECT_EQ(GrayItems(), (std::vector<int>{24322, 153, 154}));
+  EXPECT_EQ(GrayItems(), (std::vector<int>{160, 161, 24322, 153, 154}));
 
   ASSERT_TRUE(frame->Clipboard.Resize(10));
   frame->SetEditMenuState(kEditBlock);
-  EXPECT_TRUE(GrayItems().empty());
+  EXPECT_EQ(GrayItems(), (std::vector<int>{160, 161})) << "nothing to undo or redo";
 }
 
 TEST_F(EditMenuTest, ADocumentWithoutSamplesGraysSetBlockAndSelectAll)
@@ -317,7 +318,7 @@ TEST_F(EditMenuTest, ADocumentWithoutSamplesGraysSetBlockAndSelectAll)
   ASSERT_NE(OpenWaveWindow("NEW.WAV", -1), nullptr);
   ASSERT_TRUE(frame->Clipboard.Resize(10));
   frame->SetEditMenuState(kEditBlock);
-  EXPECT_EQ(GrayItems(), (std::vector<int>{156, 158}));
+  EXPECT_EQ(GrayItems(), (std::vector<int>{160, 161, 156, 158}));
 }
 
 // While the frame closes, the windows that agreed have counted themselves

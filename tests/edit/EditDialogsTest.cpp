@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 #include "CommandIds.h"
 #include "DialogUser.h"
@@ -253,22 +252,7 @@ TEST_F(EditTest, EditMenuWithABlockAndAFullClipboard)
                  CM_EDIT_PASTE_RINGMOD, CM_EDIT_REPEAT_BLOCK, CM_EDIT_SET_BLOCK, CM_EDIT_CLEAR,
                  CM_EDIT_SELECT_ALL})
     EXPECT_TRUE(Enabled(id)) << id;
-
-  HMENU edit = GetSubMenu(GetMenu(frame->HWindow), 1);
-  HWND owner = frame->HWindow;
-  std::thread shooter([owner] {
-    HWND popup = nullptr;
-    vornel::test::PumpUntil([&] { return (popup = FindWindow("#32768", nullptr)) != nullptr; });
-    if (popup) {
-      Sleep(200);
-      vornel::test::SaveWindowShot(popup, "edit-menu");
-    }
-    PostMessage(owner, WM_CANCELMODE, 0, 0);
-  });
-  RECT rect;
-  GetWindowRect(frame->HWindow, &rect);
-  TrackPopupMenu(edit, TPM_LEFTALIGN, rect.left + 40, rect.top + 60, 0, frame->HWindow, nullptr);
-  shooter.join();
+  ShootEditMenu("edit-menu");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "EditTesting.h"
 
+#include <thread>
+
 #include "DialogUser.h"
+#include "WinWait.h"
+#include "WindowShot.h"
 
 namespace edittest {
 
@@ -72,6 +76,25 @@ std::vector<std::string> EditTest::CommandAnswering(int id, int button, DWORD wa
 bool EditTest::Enabled(int id) const
 {
   return !(GetMenuState(GetMenu(frame->HWindow), id, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+void EditTest::ShootEditMenu(const std::string& name)
+{
+  HMENU edit = GetSubMenu(GetMenu(frame->HWindow), 1);
+  HWND owner = frame->HWindow;
+  std::thread shooter([owner, name] {
+    HWND popup = nullptr;
+    vornel::test::PumpUntil([&] { return (popup = FindWindow("#32768", nullptr)) != nullptr; });
+    if (popup) {
+      Sleep(200);
+      vornel::test::SaveWindowShot(popup, name);
+    }
+    PostMessage(owner, WM_CANCELMODE, 0, 0);
+  });
+  RECT rect;
+  GetWindowRect(frame->HWindow, &rect);
+  TrackPopupMenu(edit, TPM_LEFTALIGN, rect.left + 40, rect.top + 60, 0, frame->HWindow, nullptr);
+  shooter.join();
 }
 
 }  // namespace edittest

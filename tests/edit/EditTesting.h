@@ -72,6 +72,8 @@ class EditTest : public filestest::FilesTest {
   std::vector<std::string> CommandAnswering(int id, int button, DWORD waitMs = 10000);
   // Whether the menu item is enabled.
   bool Enabled(int id) const;
+  // Opens the Edit menu and saves its picture as `name` (WindowShot).
+  void ShootEditMenu(const std::string& name);
 
   LimitedClipboard* clipboard = nullptr;  // the frame's
 };

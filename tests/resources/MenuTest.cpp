@@ -144,9 +144,13 @@ const Accelerator kAccelerators[] = {
     {"Shift+Insert", FVIRTKEY | FSHIFT, VK_INSERT, 24322},
     {"Ctrl+Insert", FVIRTKEY | FCONTROL, VK_INSERT, 24321},
     {"F1", FVIRTKEY, VK_F1, 901},
+    {"Ctrl+Z", FVIRTKEY | FCONTROL, 'Z', 160},
+    {"Alt+Backspace", FVIRTKEY | FALT, VK_BACK, 160},
+    {"Ctrl+Y", FVIRTKEY | FCONTROL, 'Y', 161},
+    {"Ctrl+Shift+Z", FVIRTKEY | FCONTROL | FSHIFT, 'Z', 161},
 };
 
-TEST_F(MenuTest, AcceleratorTableBindsItsFourKeys)
+TEST_F(MenuTest, AcceleratorTableBindsItsKeys)
 {
   HACCEL table = LoadAcceleratorsA(EditorModule(), MAKEINTRESOURCEA(101));
   ASSERT_NE(table, nullptr);

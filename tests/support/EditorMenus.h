@@ -21,6 +21,8 @@ inline constexpr Command kCommands[] = {
     {24334, "Save &as...", "Save the file with a new name"},
     {101, "E&xit", "Quit Vornel"},
     {24340, "E&xit", nullptr},
+    {160, "&Undo\tCtrl+Z", "Undo the last change"},
+    {161, "&Redo\tCtrl+Y", "Redo the last undone change"},
     {24320, "Cu&t\tShift+Del", "Remove marked samples from the waveform"},
     {150, "Cut &Unmarked Areas", "Remove all unmarked samples from the waveform"},
     {24321, "&Copy\tShift+Ins", "Copy samples to the clipboard"},
@@ -81,7 +83,7 @@ inline const MenuLayout kMenuWithFiles{
     "menu with files",
     102,
     {{"&File", {24329, 24330, 24333, 24334, 0, 24340}},
-     {"&Edit", {24320, 150, 24321, 0, 24322, 153, 154, 155, 0, 156, 24324, 158}},
+     {"&Edit", {160, 161, 0, 24320, 150, 24321, 0, 24322, 153, 154, 155, 0, 156, 24324, 158}},
      {"Wave", {201, 202, 203, 204, 0, 206}},
      {"Effects", {250, 251, 252, 253, 254, 255}},
      {"Tools", {301, 302, 303, 304, 305, 0, 306}},
@@ -99,7 +101,7 @@ struct PopupHelp {
 
 inline constexpr PopupHelp kPopupHelp[] = {
     {24329, 108, "Open, close, or save waveform data"},
-    {24320, 111, "Perform Cut and Paste operations "},
+    {160, 111, "Perform Cut and Paste operations "},
     {201, 106, "Play or record waveform data"},
     {250, 112, "Add special effects to the waveform"},
     {301, 113, "Tools for processing waveform data"},

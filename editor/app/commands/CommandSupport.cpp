@@ -20,10 +20,17 @@ bool RefuseWhenBusy(TMainFrame& frame, EditCommand command)
   return true;
 }
 
-void Finish(TMainFrame& frame, TWaveWindow& window, EditResult result)
+void ShowChange(TMainFrame& frame, TWaveWindow& window, FollowChange follow)
+{
+  (window.*follow)();
+  if (window.GetDocument()->GetHistory().LastChangeLost())
+    frame.ShowStatusMessage(EditorMessage::kCannotUndo);
+}
+
+void Finish(TMainFrame& frame, TWaveWindow& window, EditResult result, FollowChange follow)
 {
   if (result == EditResult::Done)
-    window.DocumentChanged();
+    ShowChange(frame, window, follow);
   else if (const char* text = EditMessage(result))
     ShowMessage(frame, text);
 }

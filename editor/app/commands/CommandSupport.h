@@ -21,19 +21,28 @@ void ShowMessage(TMainFrame& frame, const char* text);
 // and questions are open, so sound may start in between.
 bool RefuseWhenBusy(TMainFrame& frame, EditCommand command);
 
-// What an operation came to, shown to the user: a change marks the window
-// modified and redraws it, a failure shows its message.
-void Finish(TMainFrame& frame, TWaveWindow& window, EditResult result);
+// How a wave window follows its document: after a change
+// (DocumentChanged) or after Undo and Redo (HistoryMoved).
+using FollowChange = void (TWaveWindow::*)();
 
-// Runs `change`(document, samples, range) on the window's document under the
-// wait cursor, the range being its marked block or nullptr for the whole
-// document; then the window is marked modified and redrawn once.
+// The window follows a change of its document through `follow`; a change
+// that its history could not keep says so in the status bar.
+void ShowChange(TMainFrame& frame, TWaveWindow& window,
+                FollowChange follow = &TWaveWindow::DocumentChanged);
+
+// What an operation came to, shown to the user: a change is shown
+// (ShowChange through `follow`), a failure shows its message.
+void Finish(TMainFrame& frame, TWaveWindow& window, EditResult result,
+            FollowChange follow = &TWaveWindow::DocumentChanged);
+
+// Runs `change`(document, samples) on the window's document under the wait
+// cursor (the operations take the marked block, or the whole document
+// without one); then the window follows the change and is redrawn once.
 template <typename Change>
 void RunOnRange(TMainFrame& frame, TWaveWindow& window, Change change)
 {
   frame.SetBusy(true);
-  TWaveDocument& document = *window.GetDocument();
-  change(document, *window.GetSamples(), Edit::EffectRange(document));
-  window.DocumentChanged();
+  change(*window.GetDocument(), *window.GetSamples());
+  ShowChange(frame, window);
   frame.SetBusy(false);
 }

@@ -17,6 +17,8 @@ constexpr EditRule kAlways = EditRule::Always;
 constexpr EditRule kBlock = EditRule::NeedsBlock;
 constexpr EditRule kBlockAndClip = EditRule::NeedsBlockAndClip;
 constexpr EditRule kSamples = EditRule::NeedsSamples;
+constexpr EditRule kUndo = EditRule::NeedsUndo;
+constexpr EditRule kRedo = EditRule::NeedsRedo;
 
 }  // namespace
 
@@ -31,7 +33,9 @@ const CommandRow kCommandRows[] = {
     {CM_EXIT_NOFILE, Exit, kAlways, 0, 0, 0, 0},
     {CM_FILE_EXIT, Exit, kAlways, 0, 0, 0, 0},
     // Edit
-    {CM_EDIT_CUT, EditCut, kBlock, 0, 0, 0, IDS_POPUP_EDIT},
+    {CM_EDIT_UNDO, EditUndo, kUndo, 0, 0, 0, IDS_POPUP_EDIT},
+    {CM_EDIT_REDO, EditRedo, kRedo, 0, 0, 0, 0},
+    {CM_EDIT_CUT, EditCut, kBlock, 0, 0, 0, 0},
     {CM_EDIT_CUT_UNMARKED, EditCutUnmarkedAreas, kBlock, 0, 0, 0, 0},
     {CM_EDIT_COPY, EditCopy, kBlock, 0, 0, 0, 0},
     {CM_EDIT_PASTE, EditPaste, kBlockAndClip, 0, 0, 0, 0},

@@ -23,6 +23,19 @@ void RunBusy(TMainFrame& frame, TWaveWindow& window, Operation operation)
   frame.SetBusy(false);
 }
 
+// Runs `step` (Edit::Undo or Edit::Redo) on the active window's document.
+void StepHistory(TMainFrame& frame, EditCommand command,
+                 EditResult (*step)(TWaveDocument&, TSampleArray&))
+{
+  TWaveWindow* window = ActiveWaveWindow(frame);
+  if (!window || RefuseWhenBusy(frame, command))
+    return;
+  frame.SetBusy(true);
+  Finish(frame, *window, step(*window->GetDocument(), *window->GetSamples()),
+         &TWaveWindow::HistoryMoved);
+  frame.SetBusy(false);
+}
+
 void SetText(char* field, size_t size, uint32_t value)
 {
   lstrcpyn(field, std::to_string(value).c_str(), static_cast<int>(size));
@@ -84,7 +97,7 @@ void EditPaste(TMainFrame& frame)
   const EditResult result =
       Edit::Paste(*window->GetDocument(), *window->GetSamples(), frame.Clipboard);
   if (result == EditResult::Done)
-    window->DocumentChanged();
+    ShowChange(frame, *window);
   frame.SetBusy(false);
   if (const char* text = EditMessage(result))
     ShowMessage(frame, text);
@@ -156,4 +169,14 @@ void EditSelectAll(TMainFrame& frame)
 {
   if (TWaveWindow* window = ActiveWaveWindow(frame))
     Finish(frame, *window, Edit::SelectAll(*window->GetDocument()));
+}
+
+void EditUndo(TMainFrame& frame)
+{
+  StepHistory(frame, EditCommand::Undo, Edit::Undo);
+}
+
+void EditRedo(TMainFrame& frame)
+{
+  StepHistory(frame, EditCommand::Redo, Edit::Redo);
 }

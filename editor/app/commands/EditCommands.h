@@ -26,3 +26,7 @@ void EditRepeatMarkedBlock(TMainFrame& frame);
 void EditSetMarkedBlock(TMainFrame& frame);
 void EditClear(TMainFrame& frame);
 void EditSelectAll(TMainFrame& frame);
+// Undo and Redo of the active document's history, under the wait cursor;
+// refused while sound plays or records, as a step may change the length.
+void EditUndo(TMainFrame& frame);
+void EditRedo(TMainFrame& frame);

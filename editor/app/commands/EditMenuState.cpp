@@ -1,6 +1,7 @@
 #include "EditMenuState.h"
 
-ItemChange EditItemChange(EditRule rule, int state, bool clipboardFull, bool hasSamples)
+ItemChange EditItemChange(EditRule rule, int state, bool clipboardFull, bool hasSamples,
+                          bool canUndo, bool canRedo)
 {
   const bool marked = state == kEditBlock;
   switch (rule) {
@@ -15,6 +16,18 @@ ItemChange EditItemChange(EditRule rule, int state, bool clipboardFull, bool has
       return clipboardFull ? ItemChange::Enable : ItemChange::Keep;
     case EditRule::NeedsSamples:
       return hasSamples ? ItemChange::Enable : ItemChange::Gray;
+    case EditRule::NeedsUndo:
+      return canUndo ? ItemChange::Enable : ItemChange::Gray;
+    case EditRule::NeedsRedo:
+      return canRedo ? ItemChange::Enable : ItemChange::Gray;
   }
   return ItemChange::Keep;
+}
+
+std::string HistoryItemText(const char* verb, const char* stepName, const char* keys)
+{
+  std::string text = verb;
+  if (stepName)
+    text.append(" ").append(stepName);
+  return text.append("\t").append(keys);
 }

@@ -8,26 +8,24 @@
 
 namespace {
 
-// Runs the transform `effect` of the sample accessor on the active window.
-void RunEffect(TMainFrame& frame, void (TSampleArray::*effect)(const MarkedBlock*))
+// Runs the effect operation `effect` on the active window.
+void RunEffect(TMainFrame& frame, EditResult (*effect)(TWaveDocument&, TSampleArray&))
 {
   if (TWaveWindow* window = ActiveWaveWindow(frame))
     RunOnRange(frame, *window,
-               [&](TWaveDocument&, TSampleArray& samples, const MarkedBlock* range) {
-                 (samples.*effect)(range);
-               });
+               [&](TWaveDocument& document, TSampleArray& samples) { effect(document, samples); });
 }
 
 }  // namespace
 
 void EffectReverse(TMainFrame& frame)
 {
-  RunEffect(frame, &TSampleArray::Reverse);
+  RunEffect(frame, Edit::Reverse);
 }
 
 void EffectInvert(TMainFrame& frame)
 {
-  RunEffect(frame, &TSampleArray::Invert);
+  RunEffect(frame, Edit::Invert);
 }
 
 void EffectVolumeRamp(TMainFrame& frame)
@@ -36,19 +34,18 @@ void EffectVolumeRamp(TMainFrame& frame)
   VolumeRampRecord& record = frame.DialogSettings.VolumeRamp;
   if (!window || frame.GetApplication()->ExecDialog(new TVolumeRampDialog(&frame, record)) != IDOK)
     return;
-  RunOnRange(frame, *window, [&](TWaveDocument&, TSampleArray& samples, const MarkedBlock* range) {
-    samples.VolumeRamp(static_cast<uint16_t>(DecimalValue(record.Start)),
-                       static_cast<uint16_t>(DecimalValue(record.End)), range);
+  RunOnRange(frame, *window, [&](TWaveDocument& document, TSampleArray& samples) {
+    Edit::VolumeRamp(document, samples, static_cast<uint16_t>(DecimalValue(record.Start)),
+                     static_cast<uint16_t>(DecimalValue(record.End)));
   });
 }
 
 void EffectSilence(TMainFrame& frame)
 {
   if (TWaveWindow* window = ActiveWaveWindow(frame))
-    RunOnRange(frame, *window,
-               [](TWaveDocument& document, TSampleArray& samples, const MarkedBlock*) {
-                 Edit::Silence(document, samples);
-               });
+    RunOnRange(frame, *window, [](TWaveDocument& document, TSampleArray& samples) {
+      Edit::Silence(document, samples);
+    });
 }
 
 void EffectEcho(TMainFrame& frame)
@@ -57,14 +54,14 @@ void EffectEcho(TMainFrame& frame)
   EchoRecord& record = frame.DialogSettings.Echo;
   if (!window || frame.GetApplication()->ExecDialog(new TEchoDialog(&frame, record)) != IDOK)
     return;
-  RunOnRange(frame, *window, [&](TWaveDocument&, TSampleArray& samples, const MarkedBlock* range) {
-    samples.Echo(static_cast<int16_t>(record.Feedback),
-                 static_cast<int16_t>(DecimalValue(record.Amount)),
-                 static_cast<uint32_t>(DecimalValue(record.Delay)), range);
+  RunOnRange(frame, *window, [&](TWaveDocument& document, TSampleArray& samples) {
+    Edit::Echo(document, samples, static_cast<int16_t>(record.Feedback),
+               static_cast<int16_t>(DecimalValue(record.Amount)),
+               static_cast<uint32_t>(DecimalValue(record.Delay)));
   });
 }
 
 void EffectRingModulate(TMainFrame& frame)
 {
-  RunEffect(frame, &TSampleArray::RingModulate);
+  RunEffect(frame, Edit::RingModulate);
 }

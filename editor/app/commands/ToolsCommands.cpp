@@ -33,8 +33,9 @@ void ToolSamplingRate(TMainFrame& frame)
   if (!Run(frame, new TSampleRateDialog(&frame, record)))
     return;
   frame.SetBusy(true);
-  window->GetDocument()->SetSampleRate(static_cast<uint32_t>(DecimalValue(record.Rate)));
-  window->DocumentChanged();
+  Finish(frame, *window,
+         Edit::SetSampleRate(*window->GetDocument(),
+                             static_cast<uint32_t>(DecimalValue(record.Rate))));
   frame.SetBusy(false);
 }
 
@@ -45,17 +46,16 @@ void ToolSetVolume(TMainFrame& frame)
   if (!window || !Run(frame, new TSetVolumeDialog(&frame, record)))
     return;
   const auto factor = static_cast<float>(RealValue(record.Factor, sizeof record.Factor));
-  RunOnRange(frame, *window,
-             [&](TWaveDocument& document, TSampleArray& samples, const MarkedBlock*) {
-               Edit::SetVolume(document, samples, Edit::VolumeNumerator(factor));
-             });
+  RunOnRange(frame, *window, [&](TWaveDocument& document, TSampleArray& samples) {
+    Edit::SetVolume(document, samples, Edit::VolumeNumerator(factor));
+  });
 }
 
 void ToolMaxVolume(TMainFrame& frame)
 {
   if (TWaveWindow* window = ActiveWaveWindow(frame))
-    RunOnRange(frame, *window, [](TWaveDocument&, TSampleArray& samples, const MarkedBlock* range) {
-      samples.MaxVolume(range);
+    RunOnRange(frame, *window, [](TWaveDocument& document, TSampleArray& samples) {
+      Edit::MaxVolume(document, samples);
     });
 }
 
@@ -65,10 +65,9 @@ void ToolNoiseGate(TMainFrame& frame)
   NoiseGateRecord& record = frame.DialogSettings.NoiseGate;
   if (!window || !Run(frame, new TNoiseGateDialog(&frame, record)))
     return;
-  RunOnRange(
-      frame, *window, [&](TWaveDocument& document, TSampleArray& samples, const MarkedBlock*) {
-        Edit::NoiseGate(document, samples, static_cast<uint16_t>(DecimalValue(record.Percent)));
-      });
+  RunOnRange(frame, *window, [&](TWaveDocument& document, TSampleArray& samples) {
+    Edit::NoiseGate(document, samples, static_cast<uint16_t>(DecimalValue(record.Percent)));
+  });
 }
 
 void ToolQuantize(TMainFrame& frame)
@@ -77,8 +76,8 @@ void ToolQuantize(TMainFrame& frame)
   QuantizeRecord& record = frame.DialogSettings.Quantize;
   if (!window || !Run(frame, new TQuantizeDialog(&frame, record)))
     return;
-  RunOnRange(frame, *window, [&](TWaveDocument&, TSampleArray& samples, const MarkedBlock* range) {
-    samples.Quantize(static_cast<int16_t>(DecimalValue(record.Bits)), range);
+  RunOnRange(frame, *window, [&](TWaveDocument& document, TSampleArray& samples) {
+    Edit::Quantize(document, samples, static_cast<int16_t>(DecimalValue(record.Bits)));
   });
 }
 
