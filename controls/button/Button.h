@@ -13,12 +13,8 @@ inline constexpr char kButtonClassName[] = "ZELTButton";
 // Window bytes of the class: the button keeps its whole state in them.
 constexpr int kButtonWindowBytes = 34;
 
-// Style bits (the low 16 bits of the window style).
-constexpr unsigned WBS_PUSHBUTTON = 0x0000;     // plain button, light grey frame
-constexpr unsigned WBS_DEFPUSHBUTTON = 0x0001;  // default button, black frame (low 5 bits = 1)
-constexpr unsigned WBS_REPEATBUTTON = 0x0200;   // sends its command repeatedly while held
-constexpr unsigned WBS_STATEBUTTON = 0x0400;    // stays down after a click until the next
-constexpr unsigned WBS_ICONBUTTON = 0x0800;     // icon-bar button: no frame, gives the focus away
+// Style bits (the low 16 bits of the window style): WBS_*.
+#include "ZeltccStyles.h"
 
 // Messages, numbered from WM_USER (0x0400).
 // WBM_SETBITMAP: wParam a bitmap the button takes over; lParam

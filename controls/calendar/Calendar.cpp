@@ -140,6 +140,11 @@ void BandColours(HDC dc)
   SetBkColor(dc, fewColours ? kFewColoursBand : kBand);
 }
 
+void FillArea(HDC dc, const GridArea& area)
+{
+  FillSolid(dc, area.left, area.top, area.right, area.bottom, kLightGrey);
+}
+
 void PaintBox(const Painting& p, int month)
 {
   HDC dc = p.dc;
@@ -181,14 +186,10 @@ void PaintBox(const Painting& p, int month)
     const RECT cell{x + at.column * w, top, x + (at.column + 1) * w, top + p.letterHeight};
     DayNumber(dc, cell, day, month == p.selection.month && day == p.selection.day);
   }
-  const DayCell last = CellOf(month, length, year);
-  const int lastTop = daysTop + last.row * p.letterHeight;
-  if (first + length < 35) {
-    FillSolid(dc, x + (last.column + 1) * w, lastTop, right, lastTop + p.letterHeight, kLightGrey);
-    FillSolid(dc, x, lastTop + p.letterHeight, right, bottom, kLightGrey);
-  } else {
-    FillSolid(dc, x + (last.column + 1) * w, lastTop, right, bottom, kLightGrey);
-  }
+  const DaysFilling rest =
+      FillingAfterLastDay(g, month, year, {x, daysTop, right, bottom}, p.letterHeight);
+  FillArea(dc, rest.restOfRow);
+  FillArea(dc, rest.below);
 }
 
 void Calendar_OnPaint(HWND calendar)

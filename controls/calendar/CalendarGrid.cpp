@@ -38,6 +38,16 @@ DayCell CellOf(int month, int day, int year)
   return {cell % kDaysOfWeek, cell / kDaysOfWeek};
 }
 
+DaysFilling FillingAfterLastDay(const CalendarGrid& grid, int month, int year,
+                                const GridArea& days, int rowHeight)
+{
+  const DayCell last = CellOf(month, MonthLength(month, year), year);
+  const int lastTop = days.top + last.row * rowHeight;
+  const int lastBottom = lastTop + rowHeight;
+  return {{days.left + (last.column + 1) * grid.cellWidth, lastTop, days.right, lastBottom},
+          {days.left, lastBottom, days.right, days.bottom}};
+}
+
 PickedDay PickDay(const CalendarGrid& grid, int x, int y, int year)
 {
   const int r = Steps(y, kInset, grid.boxHeight);

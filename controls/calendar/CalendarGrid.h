@@ -31,6 +31,26 @@ struct DayCell {
 };
 DayCell CellOf(int month, int day, int year);
 
+// A rectangle of the client area, its right and bottom edges excluded.
+struct GridArea {
+  int left;
+  int top;
+  int right;
+  int bottom;
+};
+
+// The light grey after a month's last day, inside the day rows of its box
+// (`days`: from the box's left to its drawing area's right and bottom edges,
+// the rows `rowHeight` high from days.top): the rest of the last day's row
+// from the cell after it, then everything below that row. So nothing of an
+// earlier year's longer month stays in a row this month leaves empty.
+struct DaysFilling {
+  GridArea restOfRow;
+  GridArea below;
+};
+DaysFilling FillingAfterLastDay(const CalendarGrid& grid, int month, int year,
+                                const GridArea& days, int rowHeight);
+
 // The day under a point of the client area in a year: month and day, or 0
 // and 0 when the point holds no day (before the 1st, after the last day,
 // outside the boxes). A point on a box's name or letter rows counts as one

@@ -14,15 +14,8 @@ inline constexpr char kDateEditClassName[] = "ZELTDateEdit";
 // Window word 0 holds the state block's handle.
 constexpr int kDateEditWindowBytes = 8;
 
-// Style bits (the low 16 bits of the window style).
-constexpr DWORD DES_NORMAL = 0x0000;           // normal kind
-constexpr DWORD DES_CALENDARCONTROL = 0x0004;  // calendar button at the right end
-constexpr DWORD DES_LEDDISPLAY = 0x0010;       // LED kind
-constexpr DWORD DES_COUNTERDISPLAY = 0x0020;   // counter kind (wins over LED)
-constexpr DWORD DES_BORDER = 0x0040;           // black frame
-constexpr DWORD DES_AUTOHSCROLL = 0x0080;      // no effect: the date never scrolls
-constexpr DWORD DES_NOHIDESEL = 0x0100;        // selection shown also without the focus
-constexpr DWORD DES_READONLY = 0x0800;         // refuses all editing keys
+// Style bits (the low 16 bits of the window style): DES_*.
+#include "ZeltccStyles.h"
 
 // Messages.
 constexpr UINT DEM_GETFORMAT = WM_USER + 135;  // lParam: DateEditFormat to fill

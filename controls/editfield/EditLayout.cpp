@@ -113,6 +113,68 @@ int LeadingCells(Alignment alignment, int cells, int length)
   }
 }
 
+CellSpan CellsMeeting(int origin, int width, int count, int clipLeft, int clipRight)
+{
+  const int w = std::max(width, 1);
+  const int first = clipLeft > origin ? (clipLeft - origin) / w : 0;
+  const int end =
+      clipRight > origin && clipRight > clipLeft ? (clipRight - origin + w - 1) / w : 0;
+  const int clampedFirst = std::clamp(first, 0, std::max(count, 0));
+  return {clampedFirst, std::clamp(end, clampedFirst, std::max(count, 0))};
+}
+
+namespace {
+
+// Cells of width `w` from `x` that fit a row: those ending by its right edge,
+// or those starting left of it.
+int CellsFitting(const CellRow& row, int x, int w)
+{
+  const int room = row.whole ? row.right + 1 - x : row.right - x + w - 1;
+  return room > 0 ? room / w : 0;
+}
+
+bool Fits(const CellRow& row, int x, int width)
+{
+  return row.whole ? x + width - 1 <= row.right : x < row.right;
+}
+
+// `count` equal cells from `x`, showing the characters from `character` on or
+// blanks; returns the x after them.
+int VisitEqualCells(int x, int w, int count, int character, int clipLeft, int clipRight,
+                    const std::function<void(const RowCell&)>& visit)
+{
+  const CellSpan span = CellsMeeting(x, w, count, clipLeft, clipRight);
+  for (int i = span.first; i < span.end; ++i)
+    visit({x + i * w, w, character == kBlankCell ? kBlankCell : character + i});
+  return x + count * w;
+}
+
+}  // namespace
+
+int VisitCells(const CellRow& row, int clipLeft, int clipRight,
+               const std::function<void(const RowCell&)>& visit)
+{
+  const int w = std::max(row.cellWidth, 1);
+  int x = VisitEqualCells(row.start, w, std::max(row.leading, 0), kBlankCell, clipLeft, clipRight,
+                          visit);
+  if (row.partCells) {
+    for (int i = 0; i < row.length; ++i) {
+      const int width = PartCellWidth(row.text[i], w);
+      if (!Fits(row, x, width))
+        break;
+      if (x < clipRight && x + width > clipLeft && clipLeft < clipRight)
+        visit({x, width, i});
+      x += width;
+    }
+  } else {
+    const int shown = std::min(std::max(row.length, 0), CellsFitting(row, x, w));
+    x = VisitEqualCells(x, w, shown, 0, clipLeft, clipRight, visit);
+  }
+  if (row.trailing)
+    x = VisitEqualCells(x, w, CellsFitting(row, x, w), kBlankCell, clipLeft, clipRight, visit);
+  return x;
+}
+
 CounterCell CounterCellFor(int fieldHeight)
 {
   const int c = std::min(fieldHeight - 2, 26);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // How a field shows its text.
 enum class DisplayKind : uint16_t { Normal = 0, Formatted = 1, Led = 2, Counter = 3 };
@@ -74,6 +75,50 @@ int CounterCellCount(const EditBox& text, int cellWidth);
 // field has no focus: half the spare cells when centred, all of them right
 // aligned, none when left aligned or when the text fills the cells.
 int LeadingCells(Alignment alignment, int cells, int length);
+
+// The cells of a row of `count` equal cells `width` pixels wide from x =
+// `origin` that meet the pixel columns from clipLeft up to clipRight
+// (excluded): the first index and one past the last, within 0 to count.
+struct CellSpan {
+  int first;
+  int end;
+};
+CellSpan CellsMeeting(int origin, int width, int count, int clipLeft, int clipRight);
+
+// A row of LED or counter cells as a field paints it: `leading` blank cells
+// from `start`, then a cell for each character of the text while it fits,
+// then (with `trailing`) blank cells while they fit. A cell fits when it ends
+// by `right` (LED digits, `whole`) or when it starts left of `right` (counter
+// wheels). Cells are `cellWidth` wide; with `partCells` (the date and time
+// edits) a colon's cell is half as wide.
+struct CellRow {
+  int start;
+  int right;
+  bool whole;
+  int cellWidth;
+  int leading;
+  const char* text;
+  int length;
+  bool partCells;
+  bool trailing;
+};
+
+// One cell of a row: where it starts, its width, and the position in the
+// row's text of the character it shows, or kBlankCell.
+constexpr int kBlankCell = -1;
+struct RowCell {
+  int x;
+  int width;
+  int character;
+};
+
+// Calls `visit` for each cell of the row that meets the pixel columns from
+// clipLeft up to clipRight (excluded), from left to right, and returns the x
+// where the row's cells end. The work is bounded by the cells in the clip
+// range, whatever the row's width (the characters of a row with part cells,
+// at most a date's, are walked one by one).
+int VisitCells(const CellRow& row, int clipLeft, int clipRight,
+               const std::function<void(const RowCell&)>& visit);
 
 // The counter cell background for a field height: its height min(h − 2, 26)
 // and where it lies in bitmap 820.

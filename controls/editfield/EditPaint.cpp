@@ -44,16 +44,44 @@ void Line(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour)
   DeleteObject(pen);
 }
 
-// Copies part of a bitmap to the field.
-void Blit(HDC dc, HBITMAP bitmap, int x, int y, int width, int height, int sourceX)
+// A picture strip selected into a memory device context for one painting,
+// made when it is first drawn from: however many cells a painting draws,
+// each strip has one memory context.
+class StripSource {
+ public:
+  StripSource(HDC target, HBITMAP strip) : target_(target), strip_(strip) {}
+  ~StripSource()
+  {
+    if (!memory_)
+      return;
+    SelectObject(memory_, old_);
+    DeleteDC(memory_);
+  }
+  StripSource(const StripSource&) = delete;
+  StripSource& operator=(const StripSource&) = delete;
+
+  // The memory context holding the strip; null when there is no strip.
+  HDC Memory()
+  {
+    if (!memory_ && strip_) {
+      memory_ = CreateCompatibleDC(target_);
+      old_ = SelectObject(memory_, strip_);
+    }
+    return memory_;
+  }
+
+ private:
+  HDC target_;
+  HBITMAP strip_;
+  HDC memory_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
+// Copies part of a strip to the field.
+void Blit(HDC dc, StripSource& source, int x, int y, int width, int height, int sourceX)
 {
-  if (!bitmap)
-    return;
-  HDC memory = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(dc, x, y, width, height, memory, sourceX, 0, SRCCOPY);
-  SelectObject(memory, old);
-  DeleteDC(memory);
+  if (HDC memory = source.Memory())
+    BitBlt(dc, x, y, width, height, memory, sourceX, 0, SRCCOPY);
 }
 
 // A glyph of a picture strip, greyed when the field is disabled.
@@ -61,17 +89,25 @@ void PaintGlyph(HDC dc, const EditFieldState& state, HBITMAP strip, const RECT& 
 {
   const int width = place.right - place.left;
   const int height = place.bottom - place.top;
-  if (!state.disabled) {
-    Blit(dc, strip, place.left, place.top, width, height, sourceX);
-    return;
-  }
-  if (!strip)
-    return;
-  HDC memory = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(memory, strip);
-  DrawGreyed(dc, place, memory, {sourceX, 0});
-  SelectObject(memory, old);
-  DeleteDC(memory);
+  StripSource source(dc, strip);
+  if (!state.disabled)
+    Blit(dc, source, place.left, place.top, width, height, sourceX);
+  else if (HDC memory = source.Memory())
+    DrawGreyed(dc, place, memory, {sourceX, 0});
+}
+
+// The pixel columns the painting may change: those of the update region.
+struct ClipColumns {
+  int left;
+  int right;  // excluded
+};
+
+ClipColumns ClipOf(HDC dc, const EditFieldState& state)
+{
+  RECT box{};
+  if (GetClipBox(dc, &box) == ERROR)
+    return {state.boxes.frame.left, state.boxes.frame.right + 1};
+  return {box.left, box.right};
 }
 
 // One half of the arrow column: its face, its bevel and its glyph.
@@ -169,27 +205,27 @@ void PaintLed(HDC dc, const EditFieldState& state, const char* shown, size_t fir
   Fill(dc, box.left, y + cellHeight, box.right + 1, box.bottom + 1, black);
   const size_t length = strlen(shown);
   first = std::min(first, length);
-  const int cells = LedCellCount(box, cellWidth);
-  int x = box.left;
+  const int count = static_cast<int>(length - first);
+  const int blanks =
+      state.hasFocus ? 0 : LeadingCells(state.alignment, LedCellCount(box, cellWidth), count);
+  StripSource normal(dc, state.disabled ? state.ledDisabled : state.ledNormal);
+  StripSource selected(dc, state.ledSelected);
+  const char* text = shown + first;
+  const CellRow row{box.left, box.right, true, cellWidth, blanks, text, count, state.partCells != 0,
+                    true};
+  const ClipColumns clip = ClipOf(dc, state);
   // A narrow cell shows the middle of its picture.
-  auto cell = [&](HBITMAP strip, int index, int width) {
-    Blit(dc, strip, x, y, width, cellHeight, index * cellWidth + (cellWidth - width) / 2);
-    x += width;
-  };
-  HBITMAP normal = state.disabled ? state.ledDisabled : state.ledNormal;
-  if (!state.hasFocus) {
-    const int blanks = LeadingCells(state.alignment, cells, static_cast<int>(length - first));
-    for (int i = 0; i < blanks; ++i) cell(normal, kLedBlank, cellWidth);
-  }
-  for (size_t i = first; i < length; ++i) {
-    const char c = shown[i];
-    const int width = state.partCells ? PartCellWidth(c, cellWidth) : cellWidth;
-    if (x + width - 1 > box.right)
-      break;
-    cell(Selected(state, i) ? state.ledSelected : normal,
-         state.partCells ? PartLedCellOf(c) : LedCellOf(c), width);
-  }
-  while (x + cellWidth - 1 <= box.right) cell(normal, kLedBlank, cellWidth);
+  const int x = VisitCells(row, clip.left, clip.right, [&](const RowCell& cell) {
+    int picture = kLedBlank;
+    bool inSelection = false;
+    if (cell.character != kBlankCell) {
+      const char c = text[cell.character];
+      picture = state.partCells ? PartLedCellOf(c) : LedCellOf(c);
+      inSelection = Selected(state, first + static_cast<size_t>(cell.character));
+    }
+    Blit(dc, inSelection ? selected : normal, cell.x, y, cell.width, cellHeight,
+         picture * cellWidth + (cellWidth - cell.width) / 2);
+  });
   Fill(dc, x, 1, box.right + 1, box.bottom + 1, black);
 }
 
@@ -198,40 +234,52 @@ void PaintCounter(HDC dc, const EditFieldState& state, const char* shown, size_t
   const EditBox& box = state.boxes.text;
   const int cellWidth = std::max<int>(state.cellWidth, 1);
   const CounterCell background = CounterCellFor(h);
+  const bool partCells = state.partCells != 0;
+  const ClipColumns clip = ClipOf(dc, state);
   // The date and time edits' cells follow their text: a colon's cell is
   // narrower and shows the right half of the wheel.
-  int cellsX = 1;
-  if (state.partCells) {
-    for (size_t i = 0; shown[i] && cellsX < box.right; ++i) {
-      const int width = PartCellWidth(shown[i], cellWidth);
-      const int middle = width < cellWidth ? (cellWidth + 1) / 2 : 0;
-      Blit(dc, state.counterCells, cellsX, 1, width, background.height,
-           background.sourceX + middle);
-      cellsX += width;
-    }
-  }
-  for (int x = cellsX; x < box.right; x += cellWidth)
-    Blit(dc, state.counterCells, x, 1, cellWidth, background.height, background.sourceX);
+  StripSource wheels(dc, state.counterCells);
+  const CellRow wheelRow{1,
+                         box.right,
+                         false,
+                         cellWidth,
+                         0,
+                         shown,
+                         partCells ? static_cast<int>(strlen(shown)) : 0,
+                         partCells,
+                         true};
+  VisitCells(wheelRow, clip.left, clip.right, [&](const RowCell& cell) {
+    const int middle = cell.width < cellWidth ? (cellWidth + 1) / 2 : 0;
+    Blit(dc, wheels, cell.x, 1, cell.width, background.height, background.sourceX + middle);
+  });
   if (h > kCounterHeight)
     Fill(dc, 1, kCounterHeight + 1, box.right + 1, box.bottom + 1,
          static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   const size_t length = strlen(shown);
   first = std::min(first, length);
-  const int cells = CounterCellCount(box, cellWidth);
-  int x = 1;
-  if (!state.hasFocus)
-    x += cellWidth * LeadingCells(state.alignment, cells, static_cast<int>(length - first));
+  const int count = static_cast<int>(length - first);
+  const int blanks =
+      state.hasFocus ? 0 : LeadingCells(state.alignment, CounterCellCount(box, cellWidth), count);
+  const char* text = shown + first;
+  const CellRow textRow{1, box.right, false, cellWidth, blanks, text, count, partCells, false};
+  // A character wider than its cell runs into the next ones: the cells a
+  // glyph may reach the clip from are drawn too.
+  TEXTMETRIC metrics{};
+  GetTextMetrics(dc, &metrics);
+  const int reach = metrics.tmMaxCharWidth + metrics.tmOverhang;
   SetBkMode(dc, TRANSPARENT);
   const int y = (h - state.fontHeight) / 2;
-  for (size_t i = first; i < length && x < box.right; ++i) {
-    const int width = state.partCells ? PartCellWidth(shown[i], cellWidth) : cellWidth;
+  VisitCells(textRow, clip.left - reach, clip.right + reach, [&](const RowCell& cell) {
+    if (cell.character == kBlankCell)
+      return;
+    const char* c = text + cell.character;
     SIZE size{};
-    GetTextExtentPoint32(dc, shown + i, 1, &size);
-    const int left = size.cx < width ? x + (width - size.cx) / 2 : x;
-    SetTextColor(dc, GetSysColor(Selected(state, i) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
-    TextOut(dc, left, y, shown + i, 1);
-    x += width;
-  }
+    GetTextExtentPoint32(dc, c, 1, &size);
+    const int left = size.cx < cell.width ? cell.x + (cell.width - size.cx) / 2 : cell.x;
+    const bool inSelection = Selected(state, first + static_cast<size_t>(cell.character));
+    SetTextColor(dc, GetSysColor(inSelection ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+    TextOut(dc, left, y, c, 1);
+  });
   SetBkMode(dc, OPAQUE);
 }
 

@@ -18,22 +18,9 @@ inline constexpr char kHierListClassName[] = "ZELTHierList";
 // property.
 constexpr int kHierListWindowBytes = 0;
 
-// Style bits: the values of the platform's list-box styles plus one.
-constexpr DWORD HLBS_NOTIFY = 0x0001;          // stored; notifications go out in any case
-constexpr DWORD HLBS_SORT = 0x0002;            // each level stays sorted
-constexpr DWORD HLBS_NOREDRAW = 0x0004;        // stored
-constexpr DWORD HLBS_MULTIPLESEL = 0x0008;     // every item is selected on its own; clicks toggle
-constexpr DWORD HLBS_OWNERDRAWFIXED = 0x0010;  // the parent draws items of one height
-constexpr DWORD HLBS_OWNERDRAWVARIABLE = 0x0020;  // the parent draws and measures each item
-constexpr DWORD HLBS_HASSTRINGS = 0x0040;         // owner-drawn items still carry texts
-constexpr DWORD HLBS_USETABSTOPS = 0x0080;        // stored
-constexpr DWORD HLBS_NOINTEGRALHEIGHT = 0x0100;   // the height is not rounded to whole rows
-constexpr DWORD HLBS_MULTICOLUMN = 0x0200;        // stored
-constexpr DWORD HLBS_WANTKEYBOARDINPUT = 0x0400;  // stored
-constexpr DWORD HLBS_EXTENDEDSEL = 0x0800;        // stored
-constexpr DWORD HLBS_DISABLENOSCROLL = 0x1000;    // stored
-constexpr DWORD HLBS_FOLDERBITMAPS =
-    0x2000;  // folder pictures (812, 813) instead of boxes (814, 815)
+// Style bits (the low 16 bits of the window style): HLBS_*, the values of
+// the platform's list-box styles plus one.
+#include "ZeltccStyles.h"
 
 // Messages of its own, numbered from WM_USER (0x0400).
 constexpr UINT HLM_SETBITMAPS = 0x0400 + 36;   // wParam the mask, lParam the picture (HBITMAP)

@@ -17,19 +17,8 @@ inline constexpr char kNumEditClassName[] = "ZELTNumEdit";
 // Window extra bytes of the class; word 0 holds the state block.
 constexpr int kNumEditWindowBytes = 8;
 
-// Style bits.
-constexpr DWORD NES_LEFT = 0x0000;
-constexpr DWORD NES_CENTER = 0x0001;
-constexpr DWORD NES_RIGHT = 0x0002;
-constexpr DWORD NES_ARROWCONTROLS = 0x0004;
-constexpr DWORD NES_NORMAL = 0x0000;
-constexpr DWORD NES_FORMATTED = 0x0008;
-constexpr DWORD NES_LEDDISPLAY = 0x0010;
-constexpr DWORD NES_COUNTERDISPLAY = 0x0020;
-constexpr DWORD NES_BORDER = 0x0040;
-constexpr DWORD NES_AUTOHSCROLL = 0x0080;
-constexpr DWORD NES_NOHIDESEL = 0x0100;
-constexpr DWORD NES_READONLY = 0x0800;
+// Style bits (the low 16 bits of the window style): NES_*.
+#include "ZeltccStyles.h"
 
 // The font message of the edit fields, which the platform's edit messages no
 // longer have: as WM_SETFONT.

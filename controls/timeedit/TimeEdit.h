@@ -12,14 +12,8 @@ inline constexpr char kTimeEditClassName[] = "ZELTTimeEdit";
 // Window word 0 holds the state block's handle.
 constexpr int kTimeEditWindowBytes = 8;
 
-// Style bits (the low 16 bits of the window style).
-constexpr DWORD TES_NORMAL = 0x0000;          // normal kind
-constexpr DWORD TES_LEDDISPLAY = 0x0010;      // LED kind
-constexpr DWORD TES_COUNTERDISPLAY = 0x0020;  // counter kind (wins over LED)
-constexpr DWORD TES_BORDER = 0x0040;          // black frame
-constexpr DWORD TES_AUTOHSCROLL = 0x0080;     // no effect: the time never scrolls
-constexpr DWORD TES_NOHIDESEL = 0x0100;       // selection shown also without the focus
-constexpr DWORD TES_READONLY = 0x0800;        // refuses all editing keys
+// Style bits (the low 16 bits of the window style): TES_*.
+#include "ZeltccStyles.h"
 
 // Messages.
 constexpr UINT TEM_GETFORMAT = WM_USER + 135;  // lParam: TimeEditFormat to fill

@@ -21,29 +21,15 @@
 #include "PlotLayout.h"
 #include "Progress.h"
 #include "TempDir.h"
+#include "ToolRunning.h"
 #include "Tool.h"
 #include "WaveBytes.h"
 
 namespace {
 
 using namespace vornel::test;
-using Args = std::vector<std::string>;
 
 constexpr double kPi = 3.141592653589793;
-
-struct ToolRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-ToolRun Vnwave(const Args& args)
-{
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunTool(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // A sound file of `seconds` of a sine of `hz` at `amplitude` (of full
 // scale) in every channel, written by libsndfile; false when libsndfile

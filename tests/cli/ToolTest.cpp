@@ -23,6 +23,7 @@
 #include "ReferenceAnalyser.h"
 #include "SampleClipboard.h"
 #include "TempDir.h"
+#include "ToolRunning.h"
 #include "VocBytes.h"
 #include "VocFile.h"
 #include "WaveFile.h"
@@ -30,21 +31,6 @@
 namespace {
 
 using namespace vornel::test;
-using Args = std::vector<std::string>;
-
-struct ToolRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-ToolRun Vnwave(const Args& args)
-{
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunTool(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // Samples that every transform changes: a wide, uneven wave.
 Bytes Signal(uint32_t count)

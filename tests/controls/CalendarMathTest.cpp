@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "CalendarGrid.h"
 #include "CalendarMath.h"
@@ -122,6 +123,43 @@ TEST(CalendarGridTest, PicksTheDayUnderAPoint)
     EXPECT_EQ(picked.month, row.picked.month) << row.x << ", " << row.y;
     EXPECT_EQ(picked.day, row.picked.day) << row.x << ", " << row.y;
   }
+}
+
+// After the last day every cell of the box's six day rows is filled, in
+// every month of 1990 to 2030: those ending in the last column (July 1993,
+// 35 cells) as well as those reaching the sixth row (July 1994, 36 cells).
+TEST(CalendarGridTest, FillingCoversEveryCellAfterTheLastDay)
+{
+  const CalendarGrid grid = GridFor(428, 402);
+  constexpr int kRowHeight = 12;
+  constexpr int kDayRows = 6;
+  auto inside = [](const GridArea& area, int x, int y) {
+    return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+  };
+  for (int year = 1990; year <= 2030; ++year)
+    for (int month = 1; month <= 12; ++month) {
+      const BoxCorner box = BoxOf(grid, month);
+      const GridArea days{box.x, box.y + 26, box.x + grid.boxWidth - 2,
+                          box.y + grid.boxHeight - 2};
+      const DaysFilling rest = FillingAfterLastDay(grid, month, year, days, kRowHeight);
+      const int first = CellOf(month, 1, year).column;
+      for (int cell = first + MonthLength(month, year); cell < 7 * kDayRows; ++cell) {
+        const int x = days.left + cell % 7 * grid.cellWidth;
+        const int y = days.top + cell / 7 * kRowHeight;
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {grid.cellWidth - 1, kRowHeight - 1}})
+          EXPECT_TRUE(inside(rest.restOfRow, x + dx, y + dy) || inside(rest.below, x + dx, y + dy))
+              << month << "/" << year << " cell " << cell;
+      }
+      const DayCell last = CellOf(month, MonthLength(month, year), year);
+      const int lastX = days.left + last.column * grid.cellWidth;
+      const int lastY = days.top + last.row * kRowHeight;
+      EXPECT_FALSE(inside(rest.restOfRow, lastX, lastY) || inside(rest.below, lastX, lastY))
+          << month << "/" << year << " the last day itself";
+    }
+  const GridArea july{0, 0, 140, 72};
+  EXPECT_EQ(FillingAfterLastDay(grid, 7, 1993, july, kRowHeight).below.top, 5 * kRowHeight)
+      << "July 1993 ends in the last column of its fifth row";
+  EXPECT_EQ(FillingAfterLastDay(grid, 7, 1993, july, kRowHeight).below.left, 0);
 }
 
 }  // namespace

@@ -174,6 +174,28 @@ TEST_F(CalendarTest, YearWithADayPicked)
   EXPECT_EQ(shown.At(0, 0), RGB(0, 0, 0)) << "the black edge";
 }
 
+// A year whose month reaches the sixth day row (July 1994 ends on a Sunday
+// there) followed by one whose month ends in the last column of the fifth
+// (July 1993): the sixth row is filled light grey, with nothing left of the
+// earlier year's 31st.
+TEST_F(CalendarTest, NoDayOfAnEarlierYearStaysInAnEmptiedRow)
+{
+  SetDate(1994, 7, 1);
+  UpdateWindow(calendar);
+  SetDate(1993, 7, 1);
+  UpdateWindow(calendar);
+  vornel::test::SaveWindowShot(parent.Window(), "calendar-1993-after-1994");
+  const vornel::test::WindowPixels shown(calendar);
+  const CalendarGrid grid = GridFor(kCalendarWidth, kCalendarHeight);
+  const BoxCorner july = BoxOf(grid, 7);
+  const int sixthRowTop = july.y + kPickedRowsTop + 5 * kPickedRowHeight;
+  int stale = 0;
+  for (int y = sixthRowTop; y < july.y + grid.boxHeight - 2; ++y)
+    for (int x = july.x; x < july.x + 7 * grid.cellWidth; ++x)
+      stale += shown.At(x, y) != RGB(0xC0, 0xC0, 0xC0);
+  EXPECT_EQ(stale, 0) << "pixels of July's sixth row that are not light grey";
+}
+
 TEST_F(CalendarTest, StormOfRandomMessages)
 {
   auto own = [](HWND control, std::mt19937& random) {

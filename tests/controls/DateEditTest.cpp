@@ -15,6 +15,7 @@
 #include "CalendarGrid.h"
 #include "DateEdit.h"
 #include "DialogUser.h"
+#include "GetLineTesting.h"
 #include "HeldKeys.h"
 #include "KeyboardDelay.h"
 #include "NumEdit.h"
@@ -138,34 +139,16 @@ TEST_F(DateEditTest, DayNumbersAndTheLine)
   }
 }
 
-// EM_GETLINE as the platform's edit controls take it: the buffer's first
-// word gives its size in characters, wParam is the line number; a zero
-// follows the line when there is room.
 TEST_F(DateEditTest, TheLineTakesItsSizeFromTheBuffersFirstWord)
 {
   HWND edit = Create();
   SetDate(edit, 1, 5, 1993);
-  struct Row {
-    WORD size;
-    WPARAM line;
-    LRESULT copied;
-    const char* buffer;  // what the buffer then holds, up to its tenth byte
-  };
-  const Row rows[] = {
-      {10, 0, 8, "1-5-1993"},
-      {8, 0, 8, "1-5-1993\xAA\xAA"},
-      {4, 0, 4, "1-5-\xAA\xAA\xAA\xAA\xAA\xAA"},
-      {10, 7, 8, "1-5-1993"},
-  };
-  for (const Row& row : rows) {
-    char buffer[11];
-    memset(buffer, 0xAA, sizeof buffer);
-    memcpy(buffer, &row.size, sizeof row.size);
-    EXPECT_EQ(SendMessage(edit, EM_GETLINE, row.line, reinterpret_cast<LPARAM>(buffer)), row.copied)
-        << "size " << row.size;
-    buffer[10] = '\0';
-    EXPECT_STREQ(buffer, row.buffer) << "size " << row.size;
-  }
+  ExpectGetLine(edit, {
+                          {10, 0, 8, "1-5-1993"},
+                          {8, 0, 8, "1-5-1993\xAA\xAA"},
+                          {4, 0, 4, "1-5-\xAA\xAA\xAA\xAA\xAA\xAA"},
+                          {10, 7, 8, "1-5-1993"},
+                      });
 }
 
 TEST_F(DateEditTest, TypingMovesThroughThePartsWithTheDayLimit)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "GetLineTesting.h"
 #include "HeldKeys.h"
 #include "MessageStorm.h"
 #include "NumEdit.h"
@@ -548,34 +549,16 @@ TEST_F(NumEditTest, EditMessagesOfThePlatform)
   EXPECT_EQ(SendMessage(edit, EM_LINELENGTH, 0, 0), 1);
 }
 
-// EM_GETLINE as the platform's edit controls take it: the buffer's first
-// word gives its size in characters, wParam is the line number; a zero
-// follows the line when there is room.
 TEST_F(NumEditTest, GetLineTakesItsSizeFromTheBuffersFirstWord)
 {
   HWND edit = Create("12345");
-  struct Row {
-    WORD size;
-    WPARAM line;
-    LRESULT copied;
-    const char* buffer;  // what the buffer then holds, up to its tenth byte
-  };
-  const Row rows[] = {
-      {10, 0, 5, "12345"},
-      {5, 0, 5, "12345\xAA\xAA\xAA\xAA\xAA"},
-      {3, 0, 3, "123\xAA\xAA\xAA\xAA\xAA\xAA\xAA"},
-      {2, 9, 2, "12\xAA\xAA\xAA\xAA\xAA\xAA\xAA\xAA"},
-      {10, 1000, 5, "12345"},
-  };
-  for (const Row& row : rows) {
-    char buffer[11];
-    memset(buffer, 0xAA, sizeof buffer);
-    memcpy(buffer, &row.size, sizeof row.size);
-    EXPECT_EQ(SendMessage(edit, EM_GETLINE, row.line, reinterpret_cast<LPARAM>(buffer)), row.copied)
-        << "size " << row.size << " line " << row.line;
-    buffer[10] = '\0';
-    EXPECT_STREQ(buffer, row.buffer) << "size " << row.size << " line " << row.line;
-  }
+  ExpectGetLine(edit, {
+                          {10, 0, 5, "12345"},
+                          {5, 0, 5, "12345\xAA\xAA\xAA\xAA\xAA"},
+                          {3, 0, 3, "123\xAA\xAA\xAA\xAA\xAA\xAA\xAA"},
+                          {2, 9, 2, "12\xAA\xAA\xAA\xAA\xAA\xAA\xAA\xAA"},
+                          {10, 1000, 5, "12345"},
+                      });
   char empty[4] = {0, 0, '\x55', '\0'};
   EXPECT_EQ(SendMessage(edit, EM_GETLINE, 4, reinterpret_cast<LPARAM>(empty)), 0)
       << "a size of 0 takes nothing, whatever wParam";
