@@ -5,6 +5,7 @@
 
 #include "ResourceIds.h"
 #include "SaveChangesDialog.h"
+#include "WaveDevice.h"
 #include "owl/Application.h"
 
 namespace {
@@ -181,6 +182,19 @@ int TWaveWindow::PlayLoopOn()
   header.dwLoops = 0xFFFFFFFF;
   header.dwFlags |= WHDR_BEGINLOOP | WHDR_ENDLOOP;
   return Document->Play();
+}
+
+// The recording overwrites the samples in place, under the steps that undo
+// would swap back: those steps no longer fit the samples, so they go, and
+// the Edit menu says there is nothing to undo.
+int TWaveWindow::Record()
+{
+  const int result = Document->Record();
+  if (result == kRecordStarted) {
+    Document->GetHistory().Clear();
+    Frame.ActiveWindowChanged();
+  }
+  return result;
 }
 
 // A save that does not succeed (a write error, or a name dialog cancelled)

@@ -69,8 +69,9 @@ class TWaveWindow : public TWindow, public DocumentWindow {
   // the loop fields of its wave header); the device's kPlay code.
   int PlayLoopOff();
   int PlayLoopOn();
-  // Records over the document's samples; the device's kRecord code.
-  int Record() { return Document->Record(); }
+  // Records over the document's samples; the device's kRecord code. A
+  // recording that starts ends the document's undo history.
+  int Record();
   uint16_t HasData() const { return Document->HasData(); }
 
  protected:

@@ -222,6 +222,21 @@ TEST_F(RecordingTest, WaveRecordsNewFileHasTheNewFileFormat)
   EXPECT_EQ(Device().GetState(), WD_RECORDING);
 }
 
+// The recording overwrites the samples that undo would swap back: once it
+// starts, the window has nothing to undo, and the menu says so.
+TEST_F(RecordingTest, ARecordingEndsTheUndoHistory)
+{
+  TWaveWindow* window = RecordIntoNewFile();
+  ASSERT_NE(window, nullptr);
+  AddSamples(100);
+  ASSERT_TRUE(window->GetDocument()->GetHistory().CanUndo());
+
+  Press(IDC_CONTROLLER_RECORD);
+  ASSERT_EQ(Device().GetState(), WD_RECORDING);
+  EXPECT_FALSE(window->GetDocument()->GetHistory().CanUndo());
+  EXPECT_TRUE(GetMenuState(GetMenu(frame->HWindow), CM_EDIT_UNDO, MF_BYCOMMAND) & MF_GRAYED);
+}
+
 class PulseSoundTest : public RecordingTest {
  protected:
   void SetUp() override
