@@ -113,7 +113,7 @@ void TMainFrame::SetupWindow()
     return;
 
   Device = std::make_unique<TWaveDevice>(Driver, ClientWnd->HWindow);
-  Device->SetRecordingFinished([this] { ShowRecordedSamples(); });
+  Device->SetRecordingFinished([this] { RecordingFinished(); });
   Device->SetControllerFactory(MediaControllerMaker(*this));
   // The New File dialog starts at the fastest rate the output devices play.
   FillRateList(DialogSettings.RateList, Device->MaxPlaybackRate());
@@ -341,6 +341,8 @@ void TMainFrame::WaveWindowGone(TWaveDocument& document)
 {
   if (Device)
     Device->ReleaseData(document.GetBuffer());
+  if (RecordedDocument == &document)
+    RecordedDocument = nullptr;
   if (Overview->GetDocument() == &document)
     ShowOverview(nullptr);
 }
@@ -498,10 +500,26 @@ void TMainFrame::SetBusy(bool on)
     Repaint(window->HWindow);
 }
 
-// A recording overwrote samples in place: the active wave window, then the
-// frame, show them at once.
-void TMainFrame::ShowRecordedSamples()
+// A driver that records synchronously has finished before Record returns:
+// its step ends at once.
+void TMainFrame::RecordingStarted(TWaveDocument& document)
 {
+  if (Device && (Device->GetState() & WD_RECORDING))
+    RecordedDocument = &document;
+  else
+    document.GetHistory().EndRecording();
+  ActiveWindowChanged();
+}
+
+// A recording overwrote samples in place: its undo step ends, and the
+// active wave window, then the frame, show them at once.
+void TMainFrame::RecordingFinished()
+{
+  if (RecordedDocument) {
+    RecordedDocument->GetHistory().EndRecording();
+    RecordedDocument = nullptr;
+  }
+  ActiveWindowChanged();
   if (TWindowsObject* window = ActiveWaveWindow())
     Repaint(window->HWindow);
   Repaint(HWindow);

@@ -70,6 +70,7 @@ class TMainFrame : public TMDIFrame, public WaveWindowFrame {
   void WaveWindowOpened();
   void WaveWindowClosed() override;
   // The wave device lets go of the document and the strip stops showing it.
+  void RecordingStarted(TWaveDocument& document) override;
   void WaveWindowGone(TWaveDocument& document) override;
   // Status texts, overview strip, Edit menu state and caption from the
   // active wave window.
@@ -128,11 +129,13 @@ class TMainFrame : public TMDIFrame, public WaveWindowFrame {
   void ShowCaption(TWaveDocument& document);
   // The strip shows `document` (or nothing) and is repainted.
   void ShowOverview(TWaveDocument* document);
-  void ShowRecordedSamples();
+  void RecordingFinished();
   void WriteSettings();
 
   const char* SettingsFile;
   WaveDriver& Driver;  // what the wave device plays and records through
   std::unique_ptr<TWaveDevice> Device;
   std::unique_ptr<SampleClipboard> OwnClipboard;  // what Clipboard refers to
+  // The document sound is being recorded into, until the device finishes.
+  TWaveDocument* RecordedDocument = nullptr;
 };

@@ -184,16 +184,18 @@ int TWaveWindow::PlayLoopOn()
   return Document->Play();
 }
 
-// The recording overwrites the samples in place, under the steps that undo
-// would swap back: those steps no longer fit the samples, so they go, and
-// the Edit menu says there is nothing to undo.
+// The step keeps the samples as they were before the recording; the frame
+// ends it when the device has finished, and a recording that does not start
+// leaves no step.
 int TWaveWindow::Record()
 {
+  EditHistory& history = Document->GetHistory();
+  history.BeginRecording(*Document);
   const int result = Document->Record();
-  if (result == kRecordStarted) {
-    Document->GetHistory().Clear();
-    Frame.ActiveWindowChanged();
-  }
+  if (result == kRecordStarted)
+    Frame.RecordingStarted(*Document);
+  else
+    history.EndRecording();
   return result;
 }
 

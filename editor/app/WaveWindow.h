@@ -69,8 +69,8 @@ class TWaveWindow : public TWindow, public DocumentWindow {
   // the loop fields of its wave header); the device's kPlay code.
   int PlayLoopOff();
   int PlayLoopOn();
-  // Records over the document's samples; the device's kRecord code. A
-  // recording that starts ends the document's undo history.
+  // Records over the document's samples, as one step of the document's
+  // undo history; the device's kRecord code.
   int Record();
   uint16_t HasData() const { return Document->HasData(); }
 

@@ -16,6 +16,9 @@ class WaveWindowFrame {
   virtual void ActiveWindowChanged() = 0;
   // The window agreed to close or failed to load: it counts itself out.
   virtual void WaveWindowClosed() = 0;
+  // Sound is being recorded into `document`: the frame ends the recording's
+  // undo step when the device has finished it.
+  virtual void RecordingStarted(TWaveDocument& document) = 0;
   // The window is being destroyed with `document`: nothing may keep it.
   virtual void WaveWindowGone(TWaveDocument& document) = 0;
 

@@ -149,7 +149,7 @@ void PressKey(HWND frame, HACCEL table, UINT key, bool control, bool shift, bool
   keys[VK_SHIFT] = shift ? 0x80 : 0;
   keys[VK_MENU] = alt ? 0x80 : 0;
   SetKeyboardState(keys);
-  MSG msg{frame, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, alt ? 0x20000001 : 1, 0, {}};
+  MSG msg{frame, alt ? UINT{WM_SYSKEYDOWN} : UINT{WM_KEYDOWN}, key, alt ? 0x20000001 : 1, 0, {}};
   TranslateAccelerator(frame, table, &msg);
   keys[VK_CONTROL] = keys[VK_SHIFT] = keys[VK_MENU] = 0;
   SetKeyboardState(keys);

@@ -222,19 +222,34 @@ TEST_F(RecordingTest, WaveRecordsNewFileHasTheNewFileFormat)
   EXPECT_EQ(Device().GetState(), WD_RECORDING);
 }
 
-// The recording overwrites the samples that undo would swap back: once it
-// starts, the window has nothing to undo, and the menu says so.
-TEST_F(RecordingTest, ARecordingEndsTheUndoHistory)
+// A recording is one step of the window's history: undone, the samples are
+// those the recording overwrote; redone, the recorded ones again.
+TEST_F(RecordingTest, ARecordingIsOneUndoStep)
 {
   TWaveWindow* window = RecordIntoNewFile();
   ASSERT_NE(window, nullptr);
   AddSamples(100);
-  ASSERT_TRUE(window->GetDocument()->GetHistory().CanUndo());
+  const WaveBuffer& buffer = *window->GetDocument()->GetBuffer();
+  auto samples = [&buffer] {
+    const auto* data = reinterpret_cast<const unsigned char*>(buffer.Header->lpData);
+    return Bytes(data, data + buffer.SampleCount);
+  };
+  const Bytes silent = samples();
 
   Press(IDC_CONTROLLER_RECORD);
   ASSERT_EQ(Device().GetState(), WD_RECORDING);
-  EXPECT_FALSE(window->GetDocument()->GetHistory().CanUndo());
-  EXPECT_TRUE(GetMenuState(GetMenu(frame->HWindow), CM_EDIT_UNDO, MF_BYCOMMAND) & MF_GRAYED);
+  driver.FinishQueued(Bytes(102, 200));
+  ASSERT_TRUE(PumpUntil([&] { return Device().GetState() == WD_IDLE; }));
+  const Bytes recorded = samples();
+  ASSERT_EQ(recorded, Bytes(100, 200));
+
+  char text[64] = "";
+  GetMenuString(GetMenu(frame->HWindow), CM_EDIT_UNDO, text, sizeof text, MF_BYCOMMAND);
+  EXPECT_STREQ(text, "&Undo Record\tCtrl+Z");
+  Command(CM_EDIT_UNDO);
+  EXPECT_EQ(samples(), silent);
+  Command(CM_EDIT_REDO);
+  EXPECT_EQ(samples(), recorded);
 }
 
 class PulseSoundTest : public RecordingTest {

@@ -857,8 +857,9 @@ TEST(UndoBudget, UndoAndRedoThatCannotGrowTheDocumentChangeNothing)
     const Snapshot before = d.State();
     ASSERT_EQ(row.run(d, clipboard), EditResult::Done);
     const Snapshot after = d.State();
-    if (!row.undoGrows)
+    if (!row.undoGrows) {
       ASSERT_EQ(Edit::Undo(d.doc, *d.array), EditResult::Done);
+    }
     const Snapshot standing = d.State();
     const size_t undoable = d.History().UndoCount();
     const uint64_t held = d.History().Held();
