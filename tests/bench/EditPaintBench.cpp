@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "NumEdit.h"
+#include "PaintClock.h"
 #include "Zeltcc.h"
 
 namespace {
@@ -18,14 +19,6 @@ constexpr int kVisible = 1024;
 constexpr int kWidths[] = {256, 1024, 4096, 16384, 32767};
 constexpr size_t kVisibleRow = 1;  // the width of the window
 constexpr int kRepaints = 100;
-
-double Now()
-{
-  LARGE_INTEGER counter, frequency;
-  QueryPerformanceCounter(&counter);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(counter.QuadPart) / frequency.QuadPart;
-}
 
 // Mean milliseconds of one repaint of a field of this style and width.
 double RepaintMs(HWND parent, HFONT font, DWORD style, int width)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ScopePainting.h"
+#include "PaintClock.h"
 
 namespace {
 
@@ -17,14 +18,6 @@ constexpr int kWidth = 200;
 constexpr int kHeight = 96;
 constexpr int kTicks = 5000;
 constexpr double kTickMs = 40;
-
-double Now()
-{
-  LARGE_INTEGER counter, frequency;
-  QueryPerformanceCounter(&counter);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(counter.QuadPart) / frequency.QuadPart;
-}
 
 }  // namespace
 
