@@ -71,6 +71,18 @@ EditResult Overwrite(TWaveDocument& doc, const char* name, Transform::Span span,
   return EditResult::Done;
 }
 
+// Runs `transform`, its own inverse on the effect range, as the step `name`
+// of `shape`: the step keeps only the range.
+template <class Change>
+EditResult RepeatItself(TWaveDocument& doc, const char* name, StepShape shape, Change transform)
+{
+  ChangeRecord change(doc, name);
+  change.RepeatsItself(shape, Edit::EffectRange(doc));
+  transform();
+  change.Commit();
+  return EditResult::Done;
+}
+
 // The span of the transforms on the effect range with its last position.
 Transform::Span EffectSpan(TWaveDocument& doc)
 {
@@ -272,20 +284,14 @@ EditResult Silence(TWaveDocument& doc, TSampleArray& samples)
 // range.
 EditResult Reverse(TWaveDocument& doc, TSampleArray& samples)
 {
-  ChangeRecord change(doc, StepName::kReverse);
-  change.RepeatsItself(StepShape::Reverse, EffectRange(doc));
-  samples.Reverse(EffectRange(doc));
-  change.Commit();
-  return EditResult::Done;
+  return RepeatItself(doc, StepName::kReverse, StepShape::Reverse,
+                      [&] { samples.Reverse(EffectRange(doc)); });
 }
 
 EditResult Invert(TWaveDocument& doc, TSampleArray& samples)
 {
-  ChangeRecord change(doc, StepName::kInvert);
-  change.RepeatsItself(StepShape::Invert, EffectRange(doc));
-  samples.Invert(EffectRange(doc));
-  change.Commit();
-  return EditResult::Done;
+  return RepeatItself(doc, StepName::kInvert, StepShape::Invert,
+                      [&] { samples.Invert(EffectRange(doc)); });
 }
 
 EditResult VolumeRamp(TWaveDocument& doc, TSampleArray& samples, uint16_t startPercent,
