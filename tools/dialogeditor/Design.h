@@ -1,0 +1,109 @@
+// The document the dialog editor designs: a resource script, the dialog of
+// it on the design surface, the controls selected there, and the history of
+// changes that Undo and Redo walk. Every change goes through this class, so
+// each is one step of the history with the name the Edit menu shows, and
+// each empties the changed dialog's text so that the script writes it anew.
+// Positions and sizes are dialog units.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DesignHistory.h"
+#include "DialogModel.h"
+
+struct UnitRect {
+  int x, y, width, height;
+};
+
+// The eight grips on a selected control's frame.
+enum class Handle { None, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft };
+
+// What Align makes of the selected controls: the edge or size they take from
+// the first selected control, or the selection centred in the dialog as a
+// group.
+enum class Alignment { Left, Right, Top, Bottom, SameWidth, SameHeight, CentreAcross, CentreDown };
+
+// `value` to the nearest multiple of `grid`; unchanged when grid is 1 or less.
+int SnapToGrid(int value, int grid);
+
+class Design {
+ public:
+  // Designs the first dialog of `script` (none when it has none).
+  explicit Design(ResourceScript script);
+
+  const ResourceScript& Script() const;
+  // The dialog on the surface: an index into Script().dialogs, -1 when the
+  // script has no dialog.
+  int DialogIndex() const;
+  const DialogResource& Dialog() const;
+  // Puts another dialog of the script on the surface, nothing selected. Not
+  // a change: the history stays, and undo brings back the dialog it changed.
+  void ChooseDialog(int index);
+
+  // The selected controls of the dialog, indices in the order selected.
+  const std::vector<int>& Selection() const;
+  // Selects only `control`; -1 selects nothing.
+  void Select(int control);
+  // Adds `control` to the selection, or takes it out when it is in.
+  void ToggleSelection(int control);
+  // Selects the controls wholly inside `area`, besides the selection when
+  // `add`.
+  void SelectWithin(UnitRect area, bool add);
+  void SelectAll();
+
+  // The innermost control containing the point (one inside a group box
+  // before the box; of two alike the later), or -1.
+  int ControlAt(int x, int y) const;
+  // The grip of `control`'s frame within `tolerance` of the point, or None.
+  Handle HandleAt(int control, int x, int y, int tolerance) const;
+  // `rect` with the edges `handle` grips dragged by (dx, dy): the dragged
+  // edges snap to the grid when grid > 1, the opposite edges stay, and the
+  // rectangle keeps at least 1 x 1.
+  UnitRect Resized(UnitRect rect, Handle handle, int dx, int dy, int grid) const;
+
+  // Changes: each is one step of the history and returns false, recording
+  // nothing, when it changes nothing.
+  // Adds `control` after the others and selects it alone.
+  bool Add(DialogControl control);
+  // Moves the selected controls; none goes to a negative position.
+  bool MoveSelection(int dx, int dy);
+  bool SetControlRect(int control, UnitRect rect);
+  bool DeleteSelection();
+  bool Align(Alignment how);
+  // Moves `control` to `position` in the dialog's controls (their tab order).
+  bool SetTabPosition(int control, int position);
+  // The dialog's size, at least 1 x 1.
+  bool SetDialogSize(int width, int height);
+  // Takes `changed` as the script (properties dialogs edit a copy), as one
+  // step named `stepName`.
+  bool ChangeScript(const ResourceScript& changed, const std::string& stepName);
+
+  // The selected controls as the clipboard carries them: a small resource
+  // script with one dialog holding them and the definitions of their names.
+  std::string CopySelection() const;
+  // Adds the controls of such a text to the dialog, selected; false, and no
+  // change, when the text holds no such controls.
+  bool Paste(const std::string& text);
+
+  bool Undo();
+  bool Redo();
+  // The names of the steps Undo and Redo would take, "" when there is none.
+  std::string UndoName() const;
+  std::string RedoName() const;
+  // Whether the script differs from the one last saved.
+  bool Modified() const;
+  void MarkSaved();
+
+ private:
+  DialogResource& EditedDialog();
+  // Records the step from the current state to `changed` with `selection`
+  // selected, and takes it as the current state.
+  void Commit(ResourceScript changed, std::vector<int> selection, const std::string& stepName);
+  void Restore(const DesignState& state);
+
+  ResourceScript script_;
+  int dialog_;
+  std::vector<int> selection_;
+  DesignHistory history_;
+};
