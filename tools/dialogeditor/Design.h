@@ -9,23 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "Alignment.h"
+#include "DesignGeometry.h"
 #include "DesignHistory.h"
 #include "DialogModel.h"
-
-struct UnitRect {
-  int x, y, width, height;
-};
-
-// The eight grips on a selected control's frame.
-enum class Handle { None, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft };
-
-// What Align makes of the selected controls: the edge or size they take from
-// the first selected control, or the selection centred in the dialog as a
-// group.
-enum class Alignment { Left, Right, Top, Bottom, SameWidth, SameHeight, CentreAcross, CentreDown };
-
-// `value` to the nearest multiple of `grid`; unchanged when grid is 1 or less.
-int SnapToGrid(int value, int grid);
 
 class Design {
  public:
@@ -36,6 +23,7 @@ class Design {
   // The dialog on the surface: an index into Script().dialogs, -1 when the
   // script has no dialog.
   int DialogIndex() const;
+  // The dialog on the surface; an empty dialog when the script has none.
   const DialogResource& Dialog() const;
   // Puts another dialog of the script on the surface, nothing selected. Not
   // a change: the history stays, and undo brings back the dialog it changed.
@@ -64,12 +52,15 @@ class Design {
 
   // Changes: each is one step of the history and returns false, recording
   // nothing, when it changes nothing.
-  // Adds `control` after the others and selects it alone.
+  // Adds `control` after the others in the tab order and selects it alone.
   bool Add(DialogControl control);
   // Moves the selected controls; none goes to a negative position.
   bool MoveSelection(int dx, int dy);
   bool SetControlRect(int control, UnitRect rect);
   bool DeleteSelection();
+  // DeleteSelection as the step "Cut", once the caller has put
+  // CopySelection() on the clipboard.
+  bool CutSelection();
   bool Align(Alignment how);
   // Moves `control` to `position` in the dialog's controls (their tab order).
   bool SetTabPosition(int control, int position);
@@ -96,11 +87,16 @@ class Design {
   void MarkSaved();
 
  private:
-  DialogResource& EditedDialog();
-  // Records the step from the current state to `changed` with `selection`
-  // selected, and takes it as the current state.
-  void Commit(ResourceScript changed, std::vector<int> selection, const std::string& stepName);
-  void Restore(const DesignState& state);
+  // A copy of the script with the dialog on the surface about to change:
+  // its text as read no longer holds.
+  ResourceScript Edited() const;
+  // Records the step named `stepName` to `changed` seen as `after`, and
+  // takes it as the current state.
+  void Commit(ResourceScript changed, DesignView after, const std::string& stepName);
+  // The selected controls' frames moved to `rects`, as the step `stepName`.
+  bool SetSelectedRects(const std::vector<UnitRect>& rects, const std::string& stepName);
+  bool DeleteSelectionAs(const std::string& stepName);
+  void Restore(DesignState state);
 
   ResourceScript script_;
   int dialog_;
