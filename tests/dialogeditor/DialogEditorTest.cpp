@@ -11,60 +11,26 @@
 #include <sstream>
 #include <string>
 
-#include "DesignLibrary.h"
 #include "DesignedControls.h"
-#include "DialogEditor.h"
 #include "DialogUser.h"
+#include "EditorFixture.h"
 #include "WindowShot.h"
 
 namespace {
 
 using vornel::test::DialogUser;
 
-class DialogEditorTest : public testing::Test {
+class DialogEditorTest : public EditorTest {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(RegisterDialogEditor(GetModuleHandle(nullptr))); }
-
-  void SetUp() override
-  {
-    ASSERT_TRUE(library.Loaded());
-    editor = CreateDialogEditor(GetModuleHandle(nullptr), library, false);
-    ASSERT_NE(editor, nullptr);
-    ShowWindow(editor, SW_SHOW);
-    UpdateWindow(editor);
-    surface = GetDlgItem(editor, kSurfaceId);
-  }
-
-  void TearDown() override { DestroyWindow(editor); }
-
-  // The index of a class in the toolbox, or -1.
-  int ToolboxIndex(const char* className) const
-  {
-    const auto& classes = library.Classes();
-    for (int i = 0; i < static_cast<int>(classes.size()); ++i) {
-      if (classes[i].className == className)
-        return i;
-    }
-    return -1;
-  }
-
-  // Chooses the class in the toolbox and clicks the dialog at `at`.
+  // Chooses the class in the toolbox and clicks the dialog at `at`, pixels.
   HWND Place(const char* className, POINT at)
   {
-    SendMessage(editor, WM_COMMAND, kChooseClassCommand + ToolboxIndex(className), 0);
-    SendMessage(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    SendMessage(surface, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    Command(static_cast<WORD>(kChooseClassCommand + LibraryRow(className)));
+    Click(at);
     return FindWindowEx(surface, nullptr, className, nullptr);
   }
 
-  void DoubleClick(POINT at)
-  {
-    SendMessage(surface, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-  }
-
-  DesignLibrary library{"ZELTCC.DLL"};
-  HWND editor = nullptr;
-  HWND surface = nullptr;
+  void DoubleClick(POINT at) { Send(WM_LBUTTONDBLCLK, at, MK_LBUTTON); }
 };
 
 std::string FileText(const char* path)
@@ -146,7 +112,10 @@ TEST_F(DialogEditorTest, DesignsADialogOfEveryClassAndSavesItsScript)
 TEST_F(DialogEditorTest, NewEmptiesTheDialog)
 {
   ASSERT_NE(Place("DialClass", {20, 20}), nullptr);
-  SendMessage(editor, WM_COMMAND, IDM_FILE_NEW, 0);
+  DialogUser notSaving("ZELT Dialog Editor",
+                       [](HWND box) { vornel::test::PressDialogButton(box, IDNO); });
+  Command(IDM_FILE_NEW);
+  EXPECT_TRUE(notSaving.Finished());
   EXPECT_EQ(GetWindow(surface, GW_CHILD), nullptr);
 }
 

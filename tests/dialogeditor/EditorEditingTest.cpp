@@ -1,0 +1,282 @@
+// The dialog editor edited with the mouse and keys as a user does: placing
+// standard and library controls, selecting with clicks and a frame, moving
+// and sizing by dragging and by keys, sizing the dialog by its edge,
+// deleting, undoing and redoing with the Edit menu's texts naming the step,
+// the grid, the tab order and the status bar. With VORNEL_SHOTS set,
+// pictures of a selection with its handles, the grid and the tab order.
+#include <set>
+
+#include "DialogUser.h"
+#include "EditorFixture.h"
+#include "StyleNames.h"
+#include "WindowShot.h"
+
+namespace {
+
+using EditorEditing = EditorTest;
+
+// Each standard tool placed by a click: the statement, the default size and
+// the live window's class.
+TEST_F(EditorEditing, PlacesEachStandardControlWithItsDefaults)
+{
+  int row = 0;
+  for (const StandardTool& tool : StandardTools()) {
+    const int y = 8 + 2 * row;
+    const int index = Place(row++, 8, y);
+    ASSERT_GE(index, 0) << tool.description;
+    const DialogControl& control = Controls()[index];
+    EXPECT_EQ(control.kind, tool.kind) << tool.description;
+    EXPECT_EQ(RectOf(control), (UnitRect{8, y, tool.width, tool.height}))
+        << tool.description;
+    EXPECT_EQ(control.style.value, DefaultControlStyle(tool.kind)) << tool.description;
+    EXPECT_EQ(control.id.value == 0xFFFF, tool.staticId) << tool.description;
+    EXPECT_EQ(Designed().Selection(), std::vector<int>{index}) << tool.description;
+    char className[32] = "";
+    HWND live = nullptr;
+    for (HWND child = GetWindow(surface, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      GetClassName(child, className, sizeof className);
+      if (lstrcmpi(className, StandardClassName(tool.kind).c_str()) == 0)
+        live = child;
+    }
+    EXPECT_NE(live, nullptr) << tool.description << " has a live " << StandardClassName(tool.kind);
+  }
+  EXPECT_EQ(Controls().size(), StandardTools().size());
+  const std::set<uint16_t> ids = [this] {
+    std::set<uint16_t> numbers;
+    for (const DialogControl& control : Controls())
+      if (control.id.value != 0xFFFF)
+        EXPECT_TRUE(numbers.insert(control.id.value).second) << control.id.text << " is new";
+    return numbers;
+  }();
+  EXPECT_EQ(ids.size(), 6u) << "each addressed control has its own id";
+}
+
+TEST_F(EditorEditing, PlacesALibraryControlInTheRectangleDrawnOut)
+{
+  Command(static_cast<WORD>(kChooseClassCommand + LibraryRow("PercentBar")));
+  Drag(At(20, 30), At(120, 44));
+  ASSERT_EQ(Controls().size(), 1u);
+  EXPECT_EQ(Controls()[0].className, "PercentBar");
+  EXPECT_EQ(RectOf(Controls()[0]), (UnitRect{20, 30, 100, 14}));
+  EXPECT_NE(FindWindowEx(surface, nullptr, "PercentBar", nullptr), nullptr);
+  EXPECT_EQ(Designed().UndoName(), "Add");
+}
+
+// Three push buttons in a row at x = 10, 70, 130, y = 10, each 50 x 14.
+class EditorWithButtons : public EditorTest {
+ protected:
+  void SetUp() override
+  {
+    EditorTest::SetUp();
+    for (int x : {10, 70, 130}) Place(StandardRow(ControlKind::PushButton), x, 10);
+    ASSERT_EQ(Controls().size(), 3u);
+  }
+  POINT Inside(int control) const
+  {
+    const DialogControl& c = Controls()[control];
+    return At(c.x + c.width / 2, c.y + c.height / 2);
+  }
+};
+
+TEST_F(EditorWithButtons, ClickSelectsShiftOrCtrlClickAddsAndRemovesFrameSelects)
+{
+  const struct {
+    const char* row;
+    POINT (*where)(const EditorWithButtons&);
+    WPARAM keys;
+    std::vector<int> selection;
+  } cases[] = {
+      {"click the first", [](const EditorWithButtons& t) { return t.Inside(0); }, 0, {0}},
+      {"shift-click the third", [](const EditorWithButtons& t) { return t.Inside(2); }, MK_SHIFT,
+       {0, 2}},
+      {"ctrl-click the first", [](const EditorWithButtons& t) { return t.Inside(0); }, MK_CONTROL,
+       {2}},
+      {"click empty space", [](const EditorWithButtons& t) { return t.At(100, 150); }, 0, {}},
+  };
+  for (const auto& c : cases) {
+    Click(c.where(*this), c.keys);
+    EXPECT_EQ(Designed().Selection(), c.selection) << c.row;
+  }
+  Drag(At(60, 4), At(200, 40));
+  EXPECT_EQ(Designed().Selection(), (std::vector<int>{1, 2})) << "the frame holds the last two";
+  EXPECT_EQ(Designed().UndoName(), "Add") << "selecting is no step";
+}
+
+TEST_F(EditorWithButtons, DraggingMovesTheSelectionAsOneStep)
+{
+  Click(Inside(0));
+  Click(Inside(1), MK_SHIFT);
+  Drag(Inside(1), At(70 + 25 + 8, 10 + 7 + 16));
+  EXPECT_EQ(RectOf(Controls()[0]), (UnitRect{18, 26, 50, 14}));
+  EXPECT_EQ(RectOf(Controls()[1]), (UnitRect{78, 26, 50, 14}));
+  EXPECT_EQ(RectOf(Controls()[2]), (UnitRect{130, 10, 50, 14})) << "not selected";
+  EXPECT_EQ(MenuText(IDM_EDIT_UNDO), "&Undo Move\tCtrl+Z");
+  EXPECT_TRUE(MenuEnabled(IDM_EDIT_UNDO));
+  EXPECT_EQ(MenuText(IDM_EDIT_REDO), "&Redo\tCtrl+Y");
+  EXPECT_FALSE(MenuEnabled(IDM_EDIT_REDO));
+  RECT live;
+  GetWindowRect(FindWindowEx(surface, nullptr, "Button", nullptr), &live);
+  MapWindowPoints(nullptr, surface, reinterpret_cast<POINT*>(&live), 2);
+  EXPECT_EQ(live.left, At(18, 26).x) << "the live control follows";
+
+  Command(IDM_EDIT_UNDO);
+  EXPECT_EQ(RectOf(Controls()[0]), (UnitRect{10, 10, 50, 14}));
+  EXPECT_EQ(MenuText(IDM_EDIT_UNDO), "&Undo Add\tCtrl+Z");
+  EXPECT_EQ(MenuText(IDM_EDIT_REDO), "&Redo Move\tCtrl+Y");
+  EXPECT_TRUE(MenuEnabled(IDM_EDIT_REDO));
+  Key('Y', false, true);
+  EXPECT_EQ(RectOf(Controls()[0]), (UnitRect{18, 26, 50, 14})) << "Ctrl+Y redoes";
+}
+
+TEST_F(EditorWithButtons, AMoveSnapsToTheGridWhenSnapping)
+{
+  Command(IDM_LAYOUT_SNAPGRID);
+  EXPECT_EQ(GetMenuState(GetMenu(editor), IDM_LAYOUT_SNAPGRID, MF_BYCOMMAND) & MF_CHECKED,
+            static_cast<UINT>(MF_CHECKED));
+  Drag(Inside(0), At(35 + 7, 17 + 5));
+  EXPECT_EQ(RectOf(Controls()[0]), (UnitRect{16, 16, 50, 14})) << "10 + 7 = 17 and 10 + 5 = 15 "
+                                                                  "snap to 16 on a grid of 4";
+}
+
+// Each handle of the selected button dragged 8 units right and 8 down.
+TEST_F(EditorWithButtons, EachHandleSizesItsEdges)
+{
+  const struct {
+    const char* handle;
+    int x, y;  // the handle, dialog units
+    UnitRect expected;
+  } cases[] = {
+      {"left", 70, 17, {78, 10, 42, 14}},         {"top left", 70, 10, {78, 18, 42, 6}},
+      {"top", 95, 10, {70, 18, 50, 6}},           {"top right", 120, 10, {70, 18, 58, 6}},
+      {"right", 120, 17, {70, 10, 58, 14}},       {"bottom right", 120, 24, {70, 10, 58, 22}},
+      {"bottom", 95, 24, {70, 10, 50, 22}},       {"bottom left", 70, 24, {78, 10, 42, 22}},
+  };
+  for (const auto& c : cases) {
+    Click(Inside(1));
+    Drag(At(c.x, c.y), At(c.x + 8, c.y + 8));
+    EXPECT_EQ(RectOf(Controls()[1]), c.expected) << c.handle;
+    EXPECT_EQ(Designed().UndoName(), "Size") << c.handle;
+    Command(IDM_EDIT_UNDO);
+    EXPECT_EQ(RectOf(Controls()[1]), (UnitRect{70, 10, 50, 14})) << c.handle;
+  }
+}
+
+TEST_F(EditorWithButtons, ArrowsMoveCtrlArrowsMoveByTheGridShiftArrowsSize)
+{
+  Click(Inside(0));
+  const struct {
+    const char* keys;
+    UINT key;
+    bool shift, control;
+    UnitRect expected;
+  } cases[] = {
+      {"right", VK_RIGHT, false, false, {11, 10, 50, 14}},
+      {"down", VK_DOWN, false, false, {11, 11, 50, 14}},
+      {"ctrl+right", VK_RIGHT, false, true, {15, 11, 50, 14}},
+      {"ctrl+up", VK_UP, false, true, {15, 7, 50, 14}},
+      {"left", VK_LEFT, false, false, {14, 7, 50, 14}},
+      {"shift+right", VK_RIGHT, true, false, {14, 7, 51, 14}},
+      {"shift+up", VK_UP, true, false, {14, 7, 51, 13}},
+  };
+  for (const auto& c : cases) {
+    Key(c.key, c.shift, c.control);
+    EXPECT_EQ(RectOf(Controls()[0]), c.expected) << c.keys;
+  }
+  EXPECT_EQ(StatusText(0), "14, 7  51 x 13");
+}
+
+TEST_F(EditorWithButtons, DeleteRemovesTheSelection)
+{
+  Click(Inside(0));
+  Click(Inside(2), MK_CONTROL);
+  Key(VK_DELETE);
+  ASSERT_EQ(Controls().size(), 1u);
+  EXPECT_EQ(Controls()[0].x, 70);
+  EXPECT_EQ(MenuText(IDM_EDIT_UNDO), "&Undo Delete\tCtrl+Z");
+  EXPECT_FALSE(MenuEnabled(IDM_EDIT_DELETE)) << "nothing is selected";
+  int live = 0;
+  for (HWND child = GetWindow(surface, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    ++live;
+  EXPECT_EQ(live, 1) << "one live control, no handles";
+}
+
+TEST_F(EditorWithButtons, TheStatusBarShowsTheSelectionOrTheDialog)
+{
+  EXPECT_EQ(StatusText(0), "130, 10  50 x 14") << "the last placed is selected";
+  Click(Inside(0));
+  Click(Inside(1), MK_SHIFT);
+  EXPECT_EQ(StatusText(0), "10, 10  110 x 14");
+  Click(At(100, 150));
+  EXPECT_EQ(StatusText(0), "320 x 200");
+}
+
+TEST_F(EditorWithButtons, TheAlignMenuTakesTheFirstSelectedsEdge)
+{
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  Click(Inside(0), MK_SHIFT);
+  EXPECT_TRUE(MenuEnabled(IDM_LAYOUT_ALIGNTOP));
+  Command(IDM_LAYOUT_ALIGNTOP);
+  EXPECT_EQ(Controls()[0].y, 12);
+  EXPECT_EQ(MenuText(IDM_EDIT_UNDO), "&Undo Align\tCtrl+Z");
+}
+
+TEST_F(EditorWithButtons, DraggingTheDialogsCornerSizesIt)
+{
+  RECT frame;
+  GetWindowRect(surface, &frame);
+  const POINT corner = {frame.right - 2, frame.bottom - 2};
+  ASSERT_EQ(SendMessage(surface, WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTBOTTOMRIGHT);
+  ASSERT_EQ(SendMessage(surface, WM_NCHITTEST, 0, MAKELPARAM(frame.left + 1, frame.bottom - 40)),
+            HTBORDER)
+      << "the left edge does not size";
+  SendMessage(surface, WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, MAKELPARAM(corner.x, corner.y));
+  POINT to = {corner.x - 40 * baseX / 4, corner.y + 16 * baseY / 8};
+  ScreenToClient(surface, &to);
+  Send(WM_MOUSEMOVE, to, MK_LBUTTON);
+  Send(WM_LBUTTONUP, to);
+  EXPECT_EQ(Designed().Dialog().width, 280);
+  EXPECT_EQ(Designed().Dialog().height, 216);
+  EXPECT_EQ(Designed().UndoName(), "Dialog Size");
+  RECT client;
+  GetClientRect(surface, &client);
+  EXPECT_EQ(client.right, At(280, 216).x);
+  EXPECT_EQ(client.bottom, At(280, 216).y);
+}
+
+TEST_F(EditorWithButtons, TabOrderModeNumbersTheControlsClickedInTurn)
+{
+  Command(IDM_LAYOUT_TABORDER);
+  for (int x : {130, 10, 70}) Click(At(x + 4, 14));
+  ASSERT_EQ(Controls().size(), 3u);
+  EXPECT_EQ(Controls()[0].x, 130);
+  EXPECT_EQ(Controls()[1].x, 10);
+  EXPECT_EQ(Controls()[2].x, 70);
+  EXPECT_EQ(Designed().UndoName(), "Tab Order");
+  UpdateWindow(editor);
+  vornel::test::SaveWindowShot(editor, "dialog-editor-tab-order");
+  Key(VK_ESCAPE);
+  EXPECT_EQ(GetMenuState(GetMenu(editor), IDM_LAYOUT_TABORDER, MF_BYCOMMAND) & MF_CHECKED, 0u);
+  Click(At(134, 14));
+  EXPECT_EQ(Designed().Selection(), std::vector<int>{0}) << "clicks select again";
+}
+
+TEST_F(EditorWithButtons, PicturesOfTheSelectionAndTheGrid)
+{
+  Command(IDM_LAYOUT_SHOWGRID);
+  Click(Inside(1));
+  Click(Inside(2), MK_SHIFT);
+  UpdateWindow(editor);
+  // A handle is a window above the live controls: the first selected's
+  // are filled, the others' hollow.
+  const POINT topLeft = At(70, 10);
+  POINT screen = topLeft;
+  ClientToScreen(surface, &screen);
+  HWND handle = ChildWindowFromPointEx(surface, topLeft, CWP_SKIPINVISIBLE);
+  char className[32] = "";
+  GetClassName(handle, className, sizeof className);
+  EXPECT_STREQ(className, "DialogEditorMark");
+  vornel::test::SaveWindowShot(editor, "dialog-editor-selection");
+}
+
+}  // namespace
