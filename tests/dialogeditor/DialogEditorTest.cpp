@@ -63,6 +63,9 @@ TEST_F(DialogEditorTest, MovesAControlByDragging)
   SendMessage(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 30));
   SendMessage(surface, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(90, 70));
   SendMessage(surface, WM_LBUTTONUP, 0, MAKELPARAM(90, 70));
+  // The live controls are made anew from the design after the move.
+  dial = FindWindowEx(surface, nullptr, "DialClass", nullptr);
+  ASSERT_NE(dial, nullptr);
   RECT place;
   GetWindowRect(dial, &place);
   MapWindowPoints(nullptr, surface, reinterpret_cast<POINT*>(&place), 2);

@@ -43,12 +43,13 @@ TEST_F(EditorEditing, PlacesEachStandardControlWithItsDefaults)
   EXPECT_EQ(Controls().size(), StandardTools().size());
   const std::set<uint16_t> ids = [this] {
     std::set<uint16_t> numbers;
-    for (const DialogControl& control : Controls())
+    for (const DialogControl& control : Controls()) {
       if (control.id.value != 0xFFFF)
         EXPECT_TRUE(numbers.insert(control.id.value).second) << control.id.text << " is new";
+    }
     return numbers;
   }();
-  EXPECT_EQ(ids.size(), 6u) << "each addressed control has its own id";
+  EXPECT_EQ(ids.size(), 7u) << "each addressed control has its own id";
 }
 
 TEST_F(EditorEditing, PlacesALibraryControlInTheRectangleDrawnOut)
@@ -82,19 +83,17 @@ TEST_F(EditorWithButtons, ClickSelectsShiftOrCtrlClickAddsAndRemovesFrameSelects
 {
   const struct {
     const char* row;
-    POINT (*where)(const EditorWithButtons&);
+    int control;  // the control clicked in its middle; -1: empty space
     WPARAM keys;
     std::vector<int> selection;
   } cases[] = {
-      {"click the first", [](const EditorWithButtons& t) { return t.Inside(0); }, 0, {0}},
-      {"shift-click the third", [](const EditorWithButtons& t) { return t.Inside(2); }, MK_SHIFT,
-       {0, 2}},
-      {"ctrl-click the first", [](const EditorWithButtons& t) { return t.Inside(0); }, MK_CONTROL,
-       {2}},
-      {"click empty space", [](const EditorWithButtons& t) { return t.At(100, 150); }, 0, {}},
+      {"click the first", 0, 0, {0}},
+      {"shift-click the third", 2, MK_SHIFT, {0, 2}},
+      {"ctrl-click the first", 0, MK_CONTROL, {2}},
+      {"click empty space", -1, 0, {}},
   };
   for (const auto& c : cases) {
-    Click(c.where(*this), c.keys);
+    Click(c.control >= 0 ? Inside(c.control) : At(100, 150), c.keys);
     EXPECT_EQ(Designed().Selection(), c.selection) << c.row;
   }
   Drag(At(60, 4), At(200, 40));

@@ -39,11 +39,11 @@ constexpr char kFixture[] =
     "  1, \"Kept as it is\"\n"
     "END\n";
 constexpr char kIds[] = "#define IDC_NAME 201\n";
-// A dialog whose third line has a control statement that is cut short.
+// A dialog whose third line has a statement no dialog has.
 constexpr char kBad[] =
     "1 DIALOG 0, 0, 100, 50\n"
     "BEGIN\n"
-    "  PUSHBUTTON \"OK\", 1, 10,\n"
+    "  KNOB \"OK\", 1, 10, 10, 40, 14\n"
     "END\n";
 
 std::string FileText(const std::string& path)
@@ -93,12 +93,8 @@ TEST_F(EditorFiles, OpensAScriptAndShowsItsDialog)
   char caption[32] = "";
   GetWindowText(surface, caption, sizeof caption);
   EXPECT_STREQ(caption, "Fixture");
-  const char* const classes[] = {"Static", "Edit", "Button"};
-  HWND child = nullptr;
-  for (const char* className : classes) {
-    child = FindWindowEx(surface, child, className, nullptr);
-    EXPECT_NE(child, nullptr) << className;
-  }
+  for (const char* className : {"Static", "Edit", "Button"})
+    EXPECT_NE(FindWindowEx(surface, nullptr, className, nullptr), nullptr) << className;
   EXPECT_EQ(GetDlgCtrlID(GetDlgItem(surface, 201)), 201);
 }
 

@@ -103,7 +103,7 @@ class EditorTest : public testing::Test {
     held[VK_SHIFT] = shift ? 0x80 : 0;
     held[VK_CONTROL] = control ? 0x80 : 0;
     SetKeyboardState(held);
-    MSG message{surface, WM_KEYDOWN, key, 1};
+    MSG message{surface, WM_KEYDOWN, key, 1, 0, {}};
     if (!TranslateEditorKeys(editor, message))
       SendMessage(surface, WM_KEYDOWN, key, 1);
     SetKeyboardState(keys);

@@ -36,9 +36,7 @@ int GridOf(const EditorState& state, int grid)
 // The drag's distance in dialog units.
 POINT DragUnits(const EditorState& state, const Drag& drag)
 {
-  const POINT from = ToDialogUnits(state, drag.start);
-  const POINT to = ToDialogUnits(state, drag.last);
-  return {to.x - from.x, to.y - from.y};
+  return ToDialogUnits(state, {drag.last.x - drag.start.x, drag.last.y - drag.start.y});
 }
 
 // How far a move drag takes the selection: the first selected control's top

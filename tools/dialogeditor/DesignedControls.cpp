@@ -192,7 +192,8 @@ bool RunStyleDialog(HWND owner, const ToolClass& toolClass, ResourceScript& copy
   const auto* record = changed ? static_cast<const ControlStyle*>(GlobalLock(block)) : nullptr;
   if (record) {
     styledControl.id = {IdNameOf(context, record->id), record->id};
-    styledControl.style.value = record->style;
+    // The style dialogs leave out WS_CHILD, which every control has.
+    styledControl.style.value = record->style | WS_CHILD;
     styledControl.text.assign(record->caption, strnlen(record->caption, sizeof record->caption));
     GlobalUnlock(block);
   }

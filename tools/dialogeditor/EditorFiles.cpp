@@ -93,7 +93,8 @@ std::string AskFileName(const EditorState& state, bool save)
   dialog.nMaxFile = kFileNameChars;
   dialog.lpstrDefExt = kDefaultExtension;
   dialog.lpstrTitle = save ? kSaveAsTitle : kOpenTitle;
-  dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
+  // The program's current folder stays where it was.
+  dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
                  (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
   const BOOL chosen = save ? GetSaveFileName(&dialog) : GetOpenFileName(&dialog);
   return chosen ? path : "";

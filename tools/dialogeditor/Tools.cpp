@@ -69,7 +69,7 @@ DialogControl NewControl(const EditorState& state, int tool, int x, int y, int w
   control.className = toolClass->className;
   const uint16_t id = FreeIdValue(design.Script(), design.Dialog());
   control.id = {std::to_string(id), id};
-  control.style.value = toolClass->style;
+  control.style.value = toolClass->style | WS_CHILD;
   control.x = x;
   control.y = y;
   control.width = width > 0 ? width : toolClass->width;
