@@ -158,7 +158,8 @@ UnitRect Design::Resized(UnitRect rect, Handle handle, int dx, int dy, int grid)
 ResourceScript Design::Edited() const
 {
   ResourceScript edited = script_;
-  if (dialog_ < static_cast<int>(edited.dialogTexts.size())) edited.dialogTexts[dialog_].clear();
+  if (dialog_ >= 0 && dialog_ < static_cast<int>(edited.dialogTexts.size()))
+    edited.dialogTexts[dialog_].clear();
   return edited;
 }
 
@@ -212,8 +213,8 @@ bool Design::MoveSelection(int dx, int dy)
     left = std::min(left, controls[i].x);
     top = std::min(top, controls[i].y);
   }
-  // The selection moves as one, so it stops where its first control meets
-  // the dialog's edge.
+  // The selection moves as one: it stops when the control nearest the
+  // dialog's left or top edge reaches it.
   dx = std::max(dx, LeastOffset(left));
   dy = std::max(dy, LeastOffset(top));
   std::vector<UnitRect> rects;
