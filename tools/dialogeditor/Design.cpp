@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "DesignClipboard.h"
 #include "ScriptComparison.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr char kAddStep[] = "Add";
 constexpr char kAlignStep[] = "Align";
 constexpr char kTabOrderStep[] = "Tab Order";
 constexpr char kDialogSizeStep[] = "Dialog Size";
+constexpr char kPasteStep[] = "Paste";
 
 UnitRect RectOf(const DialogControl& control)
 {
@@ -332,6 +334,21 @@ bool Design::ChangeScript(const ResourceScript& changed, const std::string& step
       if (i < count) after.selection.push_back(i);
   }
   Commit(std::move(taken), std::move(after), stepName);
+  return true;
+}
+
+std::string Design::CopySelection() const
+{
+  return selection_.empty() ? std::string() : ClipboardText(script_, Dialog(), selection_);
+}
+
+bool Design::Paste(const std::string& text)
+{
+  if (dialog_ < 0) return false;
+  ResourceScript changed = Edited();
+  std::vector<int> pasted = PasteClipboardText(changed, dialog_, text);
+  if (pasted.empty()) return false;
+  Commit(std::move(changed), DesignView{dialog_, std::move(pasted)}, kPasteStep);
   return true;
 }
 
