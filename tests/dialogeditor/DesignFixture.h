@@ -1,11 +1,13 @@
 // A small script for the design document's tests: two dialogs as if read
 // from a file, the first holding a group box with two radio buttons in it
-// and a push button beside it.
+// and a push button beside it. Controls have the style their statement
+// gives when it writes none.
 #pragma once
 
 #include <string>
 
 #include "DialogModel.h"
+#include "StyleNames.h"
 
 inline DialogControl MakeControl(ControlKind kind, const std::string& text,
                                  const std::string& idText, uint16_t id, int x, int y,
@@ -14,6 +16,7 @@ inline DialogControl MakeControl(ControlKind kind, const std::string& text,
   DialogControl control;
   control.kind = kind;
   control.text = text;
+  control.style.value = DefaultControlStyle(kind);
   control.id = IdText{idText, id};
   control.x = x;
   control.y = y;
@@ -34,6 +37,7 @@ inline ResourceScript SampleScript()
   levels.width = 160;  // the client area: 160 x 80
   levels.height = 80;
   levels.caption = "Levels";
+  levels.style.value = kDefaultDialogStyle | kCaptionStyle;
   levels.controls = {
       MakeControl(ControlKind::GroupBox, "Range", "-1", 0xFFFF, 8, 8, 80, 50),
       MakeControl(ControlKind::AutoRadioButton, "Low", "IDC_LOW", 101, 16, 20, 60, 10),
@@ -44,6 +48,7 @@ inline ResourceScript SampleScript()
   about.name = IdText{"IDD_ABOUT", 200};
   about.width = 120;
   about.height = 40;
+  about.style.value = kDefaultDialogStyle;
   about.controls = {MakeControl(ControlKind::LText, "Vornel", "-1", 0xFFFF, 8, 8, 100, 8)};
   script.dialogs = {levels, about};
   script.dialogTexts = {"IDD_LEVELS DIALOG 0, 0, 160, 80\n// as read\n",

@@ -1,8 +1,8 @@
-// Long random runs of changes, selections, undo and redo against a model
-// that keeps a whole copy of the script for every step: the design always
-// holds the copy at the model's position, its selection always names
-// controls that exist, and undoing everything gives the first script back
-// exactly.
+// Long random runs of changes, selections, copy and paste, undo and redo
+// against a model that keeps a whole copy of the script for every step: the
+// design always holds the copy at the model's position, its selection always
+// names controls that exist, and undoing everything gives the first script
+// back exactly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +26,7 @@ class ModelledRun {
   // One random action; returns what it was, for the failure message.
   std::string Act()
   {
-    switch (Pick(0, 16)) {
+    switch (Pick(0, 18)) {
       case 0: design_.Select(Pick(-1, Controls())); return "select";
       case 1: design_.ToggleSelection(Pick(0, Controls())); return "toggle";
       case 2: design_.SelectAll(); return "select all";
@@ -51,6 +51,8 @@ class ModelledRun {
       case 13: Changed(design_.SetDialogSize(Pick(-1, 200), Pick(-1, 100))); return "dialog size";
       case 14: ChangeCaption(); return "properties";
       case 15: Undo(); Undo(); return "undo twice";
+      case 16: copied_ = design_.CopySelection(); return "copy";
+      case 17: Changed(design_.Paste(copied_)); return "paste";
       default: Redo(); Redo(); return "redo twice";
     }
   }
@@ -125,6 +127,7 @@ class ModelledRun {
 
   std::mt19937 random_;
   Design design_;
+  std::string copied_;                   // the last text copied
   std::vector<ResourceScript> scripts_;  // every script the steps made
   size_t position_ = 0;                  // the one the design holds
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "DesignClipboard.h"
 #include "ScriptComparison.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr char kAddStep[] = "Add";
 constexpr char kAlignStep[] = "Align";
 constexpr char kTabOrderStep[] = "Tab Order";
 constexpr char kDialogSizeStep[] = "Dialog Size";
+constexpr char kPasteStep[] = "Paste";
 
 UnitRect RectOf(const DialogControl& control)
 {
@@ -158,7 +160,8 @@ UnitRect Design::Resized(UnitRect rect, Handle handle, int dx, int dy, int grid)
 ResourceScript Design::Edited() const
 {
   ResourceScript edited = script_;
-  if (dialog_ < static_cast<int>(edited.dialogTexts.size())) edited.dialogTexts[dialog_].clear();
+  if (dialog_ >= 0 && dialog_ < static_cast<int>(edited.dialogTexts.size()))
+    edited.dialogTexts[dialog_].clear();
   return edited;
 }
 
@@ -212,8 +215,8 @@ bool Design::MoveSelection(int dx, int dy)
     left = std::min(left, controls[i].x);
     top = std::min(top, controls[i].y);
   }
-  // The selection moves as one, so it stops where its first control meets
-  // the dialog's edge.
+  // The selection moves as one: it stops when the control nearest the
+  // dialog's left or top edge reaches it.
   dx = std::max(dx, LeastOffset(left));
   dy = std::max(dy, LeastOffset(top));
   std::vector<UnitRect> rects;
@@ -331,6 +334,21 @@ bool Design::ChangeScript(const ResourceScript& changed, const std::string& step
       if (i < count) after.selection.push_back(i);
   }
   Commit(std::move(taken), std::move(after), stepName);
+  return true;
+}
+
+std::string Design::CopySelection() const
+{
+  return selection_.empty() ? std::string() : ClipboardText(script_, Dialog(), selection_);
+}
+
+bool Design::Paste(const std::string& text)
+{
+  if (dialog_ < 0) return false;
+  ResourceScript changed = Edited();
+  std::vector<int> pasted = PasteClipboardText(changed, dialog_, text);
+  if (pasted.empty()) return false;
+  Commit(std::move(changed), DesignView{dialog_, std::move(pasted)}, kPasteStep);
   return true;
 }
 

@@ -71,10 +71,14 @@ class Design {
   bool ChangeScript(const ResourceScript& changed, const std::string& stepName);
 
   // The selected controls as the clipboard carries them: a small resource
-  // script with one dialog holding them and the definitions of their names.
+  // script with one dialog holding them and the definitions of their names;
+  // "" when nothing is selected.
   std::string CopySelection() const;
-  // Adds the controls of such a text to the dialog, selected; false, and no
-  // change, when the text holds no such controls.
+  // Adds the controls of such a text to the dialog as the step "Paste",
+  // selected, off the like controls already there and inside the dialog;
+  // names the script does not know are defined, numbers the dialog's
+  // controls have are replaced by free ones. False, and no change, when the
+  // text holds no such controls.
   bool Paste(const std::string& text);
 
   bool Undo();

@@ -1,0 +1,227 @@
+// Copy and paste of controls: the clipboard's text carries the controls and
+// the definitions of their id names, so they paste within a dialog, between
+// the dialogs of a script and between scripts, taking ids that fit there.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Design.h"
+#include "DesignFixture.h"
+#include "ScriptComparison.h"
+
+namespace {
+
+using Selection = std::vector<int>;
+
+// Another script: one roomy dialog whose edit field has the number the
+// sample's IDC_LOW has, and which gives IDC_HIGH a number of its own.
+ResourceScript OtherScript()
+{
+  ResourceScript script;
+  script.texts = {"#include <windows.h>\n#define IDC_NAME 101\n#define IDC_HIGH 300\n\n", "\n"};
+  DialogResource main;
+  main.name = IdText{"1", 1};
+  main.width = 300;
+  main.height = 200;
+  main.controls = {MakeControl(ControlKind::LText, "Name", "-1", 0xFFFF, 4, 4, 40, 8),
+                   MakeControl(ControlKind::EditText, "", "IDC_NAME", 101, 50, 4, 100, 12)};
+  main.controls[1].hasText = false;
+  script.dialogs = {main};
+  script.dialogTexts = {"1 DIALOG 0, 0, 300, 200\n"};
+  script.definitions = {{"IDC_NAME", 101, false}, {"IDC_HIGH", 300, false}};
+  return script;
+}
+
+std::string Frame(const DialogControl& c)
+{
+  return std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.width) + "x" +
+         std::to_string(c.height);
+}
+
+std::vector<std::string> Frames(const Design& design, const Selection& controls)
+{
+  std::vector<std::string> frames;
+  for (int i : controls) frames.push_back(Frame(design.Dialog().controls[i]));
+  return frames;
+}
+
+std::string Copied(const ResourceScript& script, Selection controls, int dialog = 0)
+{
+  Design source(script);
+  source.ChooseDialog(dialog);
+  source.Select(-1);
+  for (int i : controls) source.ToggleSelection(i);
+  return source.CopySelection();
+}
+
+TEST(DesignClipboard, TheTextDefinesTheNamesItsControlsUse)
+{
+  const std::string text = Copied(SampleScript(), {kOk, kLow});
+  EXPECT_NE(text.find("#define IDC_LOW 101\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("IDC_HIGH"), std::string::npos) << text;
+  EXPECT_EQ(text.find("#define IDOK"), std::string::npos) << "the platform's name\n" << text;
+  EXPECT_NE(text.find("\"Low\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"OK\""), std::string::npos) << text;
+  EXPECT_EQ(Copied(SampleScript(), {}), "") << "nothing selected, nothing copied";
+}
+
+TEST(DesignClipboard, PastedIntoTheSameDialogTheCopiesMoveOffTheOriginals)
+{
+  Design design(SampleScript());
+  design.Select(kHigh);
+  design.ToggleSelection(kLow);
+  const std::string text = design.CopySelection();
+  ASSERT_TRUE(design.Paste(text));
+  EXPECT_EQ(design.UndoName(), "Paste");
+  const Selection first{4, 5};
+  EXPECT_EQ(design.Selection(), first);
+  EXPECT_EQ(Frames(design, first), (std::vector<std::string>{"24,28 60x10", "24,44 60x10"}))
+      << "in tab order, a grid step down and right";
+  ASSERT_TRUE(design.Paste(text));
+  const Selection second{6, 7};
+  EXPECT_EQ(design.Selection(), second);
+  EXPECT_EQ(Frames(design, second), (std::vector<std::string>{"32,36 60x10", "32,52 60x10"}))
+      << "off the first copies too";
+  // Every copy got a number of its own, written as a number.
+  std::set<uint16_t> numbers;
+  for (const DialogControl& c : design.Dialog().controls) {
+    if (c.id.value == 0xFFFF) continue;
+    EXPECT_TRUE(numbers.insert(c.id.value).second) << c.text << " shares number " << c.id.value;
+  }
+  for (int i : {4, 5, 6, 7})
+    EXPECT_EQ(design.Dialog().controls[i].id.text, std::to_string(design.Dialog().controls[i].id.value));
+  EXPECT_EQ(design.Script().definitions.size(), SampleScript().definitions.size());
+  ASSERT_TRUE(design.Undo());
+  ASSERT_TRUE(design.Undo());
+  EXPECT_TRUE(SameScript(design.Script(), SampleScript()));
+  EXPECT_EQ(design.Selection(), (Selection{kHigh, kLow}));
+}
+
+TEST(DesignClipboard, BetweenDialogsOfAScriptTheNamesStay)
+{
+  Design design(SampleScript());
+  design.Select(kLow);
+  const std::string text = design.CopySelection();
+  design.ChooseDialog(1);
+  ASSERT_TRUE(design.Paste(text));
+  const DialogControl& pasted = design.Dialog().controls.back();
+  EXPECT_EQ(pasted.id.text, "IDC_LOW");
+  EXPECT_EQ(pasted.id.value, 101);
+  EXPECT_EQ(Frame(pasted), "16,20 60x10") << "nothing like it lies there";
+  EXPECT_EQ(pasted.kind, ControlKind::AutoRadioButton);
+  EXPECT_EQ(pasted.text, "Low");
+  EXPECT_EQ(design.Selection(), Selection{1});
+  EXPECT_EQ(design.Script().definitions.size(), SampleScript().definitions.size());
+  EXPECT_EQ(design.Script().dialogTexts[1], "");
+  EXPECT_EQ(design.Script().dialogTexts[0], SampleScript().dialogTexts[0]);
+}
+
+TEST(DesignClipboard, BetweenScriptsIdsTakeTheirMeaningThere)
+{
+  ResourceScript sample = SampleScript();
+  sample.dialogs[0].controls.push_back(
+      MakeControl(ControlKind::EditText, "", "IDC_LEVEL", 120, 100, 30, 50, 12));
+  sample.dialogs[0].controls.back().hasText = false;
+  sample.definitions.push_back(IdDefinition{"IDC_LEVEL", 120, false});
+  const std::string text = Copied(sample, {kGroup, kLow, kHigh, kOk, kSampleControls});
+
+  Design design(OtherScript());
+  ASSERT_TRUE(design.Paste(text));
+  ASSERT_EQ(design.Selection(), (Selection{2, 3, 4, 5, 6}));
+  const auto& controls = design.Dialog().controls;
+  const struct {
+    const char* row;
+    int control;
+    const char* text;
+    uint16_t value;
+  } cases[] = {
+      {"the static id stays", 2, "-1", 0xFFFF},
+      {"a name the script defines takes its number here", 4, "IDC_HIGH", 300},
+      {"a platform name stays", 5, "IDOK", 1},
+      {"a new name keeps its number", 6, "IDC_LEVEL", 120},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(controls[c.control].id.text, c.text) << c.row;
+    EXPECT_EQ(controls[c.control].id.value, c.value) << c.row;
+  }
+  // IDC_LOW's 101 is the edit field's here: the copy gets a free number.
+  const IdText& low = controls[3].id;
+  EXPECT_EQ(controls[3].text, "Low");
+  EXPECT_NE(low.value, 101);
+  EXPECT_EQ(low.text, std::to_string(low.value));
+  for (int i = 0; i < static_cast<int>(controls.size()); ++i)
+    if (i != 3) {
+      EXPECT_NE(controls[i].id.value, low.value) << "control " << i;
+    }
+  const auto& definitions = design.Script().definitions;
+  ASSERT_EQ(definitions.size(), OtherScript().definitions.size() + 1) << "IDC_LEVEL only";
+  EXPECT_EQ(definitions.back().name, "IDC_LEVEL");
+  EXPECT_EQ(definitions.back().value, 120);
+  EXPECT_TRUE(definitions.back().added);
+}
+
+TEST(DesignClipboard, PastedControlsKeepEverythingButTheirPlaceAndNumber)
+{
+  ResourceScript sample = SampleScript();
+  sample.dialogs[0].controls[kOk].style =
+      Style{0x50010001, "WS_TABSTOP | BS_DEFPUSHBUTTON", 0x50010001};
+  const DialogControl ok = sample.dialogs[0].controls[kOk];
+  DialogControl custom = MakeControl(ControlKind::Control, "Level", "IDC_DIAL", 130, 8, 60, 30, 30);
+  custom.className = "ZeltccDial";
+  custom.style = Style{0x50000003, "0x3 | WS_CHILD | WS_VISIBLE", 0x50000003};
+  sample.dialogs[0].controls.push_back(custom);
+  sample.definitions.push_back(IdDefinition{"IDC_DIAL", 130, false});
+  const std::string text = Copied(sample, {kOk, kSampleControls});
+
+  Design design(OtherScript());
+  ASSERT_TRUE(design.Paste(text));
+  const auto& controls = design.Dialog().controls;
+  ASSERT_EQ(controls.size(), 4u);
+  const DialogControl* originals[] = {&ok, &custom};
+  for (int i = 0; i < 2; ++i) {
+    const DialogControl& pasted = controls[2 + i];
+    const DialogControl& original = *originals[i];
+    EXPECT_EQ(pasted.kind, original.kind) << original.text;
+    EXPECT_EQ(pasted.text, original.text) << original.text;
+    EXPECT_EQ(pasted.className, original.className) << original.text;
+    EXPECT_EQ(pasted.style.value, original.style.value) << original.text;
+    EXPECT_EQ(Frame(pasted), Frame(original)) << original.text;
+    EXPECT_EQ(pasted.id.text, original.id.text) << original.text;
+  }
+}
+
+TEST(DesignClipboard, PastedControlsStayInsideTheDialog)
+{
+  // OK lies at 100..150 across; the about box is 120 x 40.
+  const std::string text = Copied(SampleScript(), {kOk, kHigh});
+  Design design(SampleScript());
+  design.ChooseDialog(1);
+  ASSERT_TRUE(design.Paste(text));
+  EXPECT_EQ(Frames(design, design.Selection()),
+            (std::vector<std::string>{"0,30 60x10", "84,2 50x14"}))
+      << "the group, wider than the dialog, starts at its left edge; "
+         "High's bottom at 46 comes up to the dialog's at 40";
+}
+
+TEST(DesignClipboard, ATextThatHoldsNoControlsChangesNothing)
+{
+  const char* texts[] = {
+      "",
+      "just some words",
+      "#define IDC_LOW 101\n",
+      "1 DIALOG 0, 0, 100, 50\nBEGIN\nEND\n",
+      "1 DIALOG 0, 0, 100, 50\nBEGIN\n  PUSHBUTTON \"OK\"\n",
+  };
+  for (const char* text : texts) {
+    Design design(SampleScript());
+    design.Select(kOk);
+    EXPECT_FALSE(design.Paste(text)) << text;
+    EXPECT_TRUE(SameScript(design.Script(), SampleScript())) << text;
+    EXPECT_EQ(design.UndoName(), "") << text;
+    EXPECT_EQ(design.Selection(), Selection{kOk}) << text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "DesignClipboard.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "IdNames.h"
+#include "ScriptReader.h"
+#include "ScriptWriter.h"
+
+namespace {
+
+// The id every static control may share.
+constexpr uint16_t kStaticId = 0xFFFF;
+// How far pasted controls move off controls they would cover exactly, and
+// how many times they try.
+constexpr int kPasteStep = 8;
+constexpr int kPasteTries = 32;
+
+// Whether an id is written as a name (a C identifier) rather than a number.
+bool IsName(const std::string& text)
+{
+  if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  });
+}
+
+const IdDefinition* DefinitionOf(const ResourceScript& script, const std::string& name)
+{
+  for (const IdDefinition& definition : script.definitions)
+    if (definition.name == name) return &definition;
+  return nullptr;
+}
+
+bool IdUsed(const DialogResource& dialog, uint16_t value)
+{
+  return value != kStaticId &&
+         std::any_of(dialog.controls.begin(), dialog.controls.end(),
+                     [value](const DialogControl& c) { return c.id.value == value; });
+}
+
+// The pasted control's id as it stands in `script`: its name's number here
+// when the script knows the name, its own number otherwise, and a free
+// number where a control of `dialog` has it already. A name the script does
+// not know is defined with the number the clipboard gave it.
+void TakeId(ResourceScript& script, const DialogResource& dialog, IdText& id)
+{
+  const bool name = IsName(id.text);
+  const IdDefinition* defined = name ? DefinitionOf(script, id.text) : nullptr;
+  const std::optional<uint16_t> known = name ? KnownIdValue(id.text) : std::nullopt;
+  if (defined)
+    id.value = defined->value;
+  else if (known)
+    id.value = *known;
+  if (IdUsed(dialog, id.value)) {
+    id.value = FreeIdValue(script, dialog);
+    id.text = std::to_string(id.value);
+  } else if (name && !defined && !known) {
+    script.definitions.push_back(IdDefinition{id.text, id.value, true});
+  }
+}
+
+bool LiesOnALikeControl(const DialogControl& pasted, const std::vector<DialogControl>& controls)
+{
+  return std::any_of(controls.begin(), controls.end(), [&pasted](const DialogControl& c) {
+    return c.kind == pasted.kind && c.className == pasted.className && c.x == pasted.x &&
+           c.y == pasted.y && c.width == pasted.width && c.height == pasted.height;
+  });
+}
+
+// The offset along one axis that keeps the span [low, high) inside
+// `extent`: back from the far edge first, then never before 0.
+int KeptInside(int low, int high, int offset, int extent)
+{
+  offset = std::min(offset, extent - high);
+  return std::max(offset, -low);
+}
+
+// The pasted controls moved by (dx, dy), then as a group into the dialog.
+std::vector<DialogControl> Placed(std::vector<DialogControl> pasted, int dx, int dy,
+                                  const DialogResource& dialog)
+{
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (const DialogControl& c : pasted) {
+    left = std::min(left, c.x);
+    top = std::min(top, c.y);
+    right = std::max(right, c.x + c.width);
+    bottom = std::max(bottom, c.y + c.height);
+  }
+  dx = KeptInside(left, right, dx, dialog.width);
+  dy = KeptInside(top, bottom, dy, dialog.height);
+  for (DialogControl& c : pasted) {
+    c.x += dx;
+    c.y += dy;
+  }
+  return pasted;
+}
+
+// The pasted controls where they cover no control like them, trying steps
+// down and right in turn.
+std::vector<DialogControl> PlacedOffLikeControls(const std::vector<DialogControl>& pasted,
+                                                 const DialogResource& dialog)
+{
+  std::vector<DialogControl> placed;
+  for (int step = 0; step < kPasteTries; ++step) {
+    placed = Placed(pasted, step * kPasteStep, step * kPasteStep, dialog);
+    if (std::none_of(placed.begin(), placed.end(), [&dialog](const DialogControl& c) {
+          return LiesOnALikeControl(c, dialog.controls);
+        }))
+      break;
+  }
+  return placed;
+}
+
+}  // namespace
+
+std::string ClipboardText(const ResourceScript& script, const DialogResource& dialog,
+                          const std::vector<int>& controls)
+{
+  std::vector<int> copied = controls;
+  std::sort(copied.begin(), copied.end());
+  ResourceScript clip;
+  DialogResource holder = dialog;
+  holder.controls.clear();
+  std::string defines;
+  for (int i : copied) {
+    const DialogControl& control = dialog.controls[i];
+    holder.controls.push_back(control);
+    const IdDefinition* defined = DefinitionOf(script, control.id.text);
+    if (defined && !DefinitionOf(clip, defined->name)) {
+      clip.definitions.push_back(IdDefinition{defined->name, defined->value, false});
+      defines += "#define " + defined->name + " " + std::to_string(defined->value) + "\n";
+    }
+  }
+  clip.texts = {defines + "\n", std::string()};
+  clip.dialogs = {holder};
+  clip.dialogTexts = {std::string()};
+  return WriteResourceScript(clip);
+}
+
+std::vector<int> PasteClipboardText(ResourceScript& script, int dialog, const std::string& text)
+{
+  const ScriptReading reading = ReadResourceScript(text);
+  if (!reading.script || reading.script->dialogs.empty() ||
+      reading.script->dialogs.front().controls.empty())
+    return {};
+  DialogResource& target = script.dialogs[dialog];
+  const std::vector<DialogControl> placed =
+      PlacedOffLikeControls(reading.script->dialogs.front().controls, target);
+  std::vector<int> pasted;
+  for (DialogControl control : placed) {
+    TakeId(script, target, control.id);
+    pasted.push_back(static_cast<int>(target.controls.size()));
+    target.controls.push_back(std::move(control));
+  }
+  return pasted;
+}
