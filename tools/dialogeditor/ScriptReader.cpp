@@ -171,6 +171,10 @@ class Cursor {
 
   int LastLine() const { return tokens_.empty() ? 1 : tokens_.back().line; }
 
+  // Reads expressions whose value the editor does not need (a dialog's
+  // language, version and characteristics), where any name may stand.
+  void AllowAnyName(bool allow) { anyName_ = allow; }
+
  private:
   // Binary operators by precedence, loosest first.
   uint32_t Binary(int level, int depth)
@@ -238,6 +242,10 @@ class Cursor {
     }
     if (token && token->kind == TokenKind::Word && token->text != "NOT") {
       const auto value = definitions_.Value(token->text);
+      if (!value && anyName_) {
+        Advance();
+        return 0;
+      }
       if (!value)
         throw ReadFailure{token->line, "unknown name '" + token->text + "'"};
       Advance();
@@ -257,6 +265,7 @@ class Cursor {
   const std::vector<Token>& tokens_;
   Definitions& definitions_;
   size_t at_ = 0;
+  bool anyName_ = false;
 };
 
 // The value of a #define line when it is a number the dialog can use.
@@ -310,8 +319,8 @@ class ScriptParser {
         cursor.Advance();
         continue;
       }
-      const bool begins = token->text == "BEGIN" || token->text == "{";
-      const bool ends = token->text == "END" || token->text == "}";
+      const bool begins = cursor.IsWord("BEGIN") || cursor.IsPunct('{');
+      const bool ends = cursor.IsWord("END") || cursor.IsPunct('}');
       if (depth == 0 && (token->text == "DIALOG" || token->text == "DIALOGEX") &&
           token->kind == TokenKind::Word) {
         if (lastName == tokens_.size())
@@ -424,11 +433,13 @@ class ScriptParser {
   // The tokens from `first` to the end of the statement's last number.
   std::string OtherStatement(Cursor& cursor, size_t first, int numbers)
   {
+    cursor.AllowAnyName(true);
     for (int i = 0; i < numbers; ++i) {
       if (i > 0)
         cursor.Expect(',', "','");
       cursor.Expression();
     }
+    cursor.AllowAnyName(false);
     return cursor.Slice(first);
   }
 

@@ -660,10 +660,10 @@ std::string StyleText(uint32_t value, uint32_t base, StyleOwner owner,
   if (added)
     terms.push_back(Hex(added));
   if (terms.empty()) {
-    // A written style that changes nothing: the class's name for its
-    // first kind, which is zero, where it has one.
+    // A written style that changes nothing: the name of a value the class's
+    // bits already hold, where one has a name.
     for (const FieldName* field = own ? own->begin : nullptr; own && field != own->end; ++field) {
-      if (field->value == 0) {
+      if ((value & field->mask) == field->value) {
         (own->zeltcc ? headers.zeltccStyles : headers.windows) = true;
         return field->name;
       }
