@@ -260,6 +260,27 @@ TEST_F(EditorWithButtons, TabOrderModeNumbersTheControlsClickedInTurn)
   EXPECT_EQ(Designed().Selection(), std::vector<int>{0}) << "clicks select again";
 }
 
+TEST_F(EditorWithButtons, CopyAndPasteThroughTheClipboard)
+{
+  Click(Inside(0));
+  Click(Inside(1), MK_SHIFT);
+  Command(IDM_EDIT_COPY);
+  ASSERT_TRUE(OpenClipboard(editor));
+  HANDLE text = GetClipboardData(CF_TEXT);
+  const std::string copied = text ? static_cast<const char*>(GlobalLock(text)) : "";
+  if (text)
+    GlobalUnlock(text);
+  CloseClipboard();
+  EXPECT_EQ(copied, Designed().CopySelection()) << "the text of the controls";
+  Command(IDM_EDIT_PASTE);
+  ASSERT_EQ(Controls().size(), 5u);
+  EXPECT_EQ(Designed().Selection().size(), 2u);
+  EXPECT_EQ(Designed().UndoName(), "Paste");
+  Command(IDM_EDIT_CUT);
+  EXPECT_EQ(Controls().size(), 3u);
+  EXPECT_EQ(Designed().UndoName(), "Cut");
+}
+
 TEST_F(EditorWithButtons, PicturesOfTheSelectionAndTheGrid)
 {
   Command(IDM_LAYOUT_SHOWGRID);
