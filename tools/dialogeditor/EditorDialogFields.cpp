@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int kCaptionChars = 256;
+// The caption of the editor's messages.
+constexpr char kMessageCaption[] = "ZELT Dialog Editor";
 
 EditorDialog* HandlersOf(HWND dialog)
 {
@@ -111,9 +112,7 @@ uint32_t ReadStyleBit(HWND dialog, int id, uint32_t style, StyleBit bit)
 
 void RefuseField(HWND dialog, int id, const std::string& message)
 {
-  char caption[kCaptionChars] = "";
-  GetWindowText(dialog, caption, kCaptionChars);
-  MessageBox(dialog, message.c_str(), caption, MB_OK | MB_ICONEXCLAMATION);
+  MessageBox(dialog, message.c_str(), kMessageCaption, MB_OK | MB_ICONEXCLAMATION);
   HWND field = GetDlgItem(dialog, id);
   SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
   SendMessage(field, EM_SETSEL, 0, -1);

@@ -47,6 +47,6 @@ void ShowStyleBit(HWND dialog, int id, uint32_t style, StyleBit bit);
 uint32_t ReadStyleBit(HWND dialog, int id, uint32_t style, StyleBit bit);
 
 // Tells why the field's value cannot be taken (a message box captioned
-// with the dialog's caption), then gives the field the focus with its text
+// with the editor's name), then gives the field the focus with its text
 // selected.
 void RefuseField(HWND dialog, int id, const std::string& message);

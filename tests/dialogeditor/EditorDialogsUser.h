@@ -1,0 +1,71 @@
+// Playing the designer in the dialog editor's own dialogs: filling fields,
+// clicking boxes, pressing OK and answering the message that refuses a
+// field. Each runs on the helper thread of a DialogUser.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "DialogUser.h"
+#include "WinWait.h"
+
+namespace editor_dialogs_test {
+
+// The caption of the editor's messages.
+constexpr char kMessageCaption[] = "ZELT Dialog Editor";
+
+inline void SetField(HWND dialog, int id, const std::string& text)
+{
+  HWND field = GetDlgItem(dialog, id);
+  SendMessage(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+  vornel::test::TypeChars(field, text.c_str());
+}
+
+// Clicks a box or button and waits until the dialog has handled the click.
+inline void Click(HWND dialog, int id)
+{
+  SendMessage(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+inline bool Checked(HWND dialog, int id)
+{
+  return SendMessage(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+inline HWND FocusOf(HWND window)
+{
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
+// What the dialog said when OK was pressed: the refusing message's text,
+// with the message answered and the focus back in the dialog; empty when
+// no message came.
+struct Refusal {
+  std::string message;
+  int focusedId = 0;  // the control that has the focus afterwards
+};
+
+inline Refusal PressOkAndAnswerRefusal(HWND dialog)
+{
+  Refusal refusal;
+  vornel::test::PressDialogButton(dialog, IDOK);
+  HWND box = vornel::test::WaitForDialog(kMessageCaption);
+  if (!box)
+    return refusal;
+  const auto texts = vornel::test::DialogTexts(box);
+  refusal.message = texts.empty() ? "" : texts.back();
+  vornel::test::PressDialogButton(box, IDOK);
+  vornel::test::PumpUntil([&] {
+    HWND focus = FocusOf(dialog);
+    return !IsWindow(box) && focus && GetParent(focus) == dialog;
+  });
+  HWND focus = FocusOf(dialog);
+  refusal.focusedId = focus ? GetDlgCtrlID(focus) : 0;
+  return refusal;
+}
+
+}  // namespace editor_dialogs_test
