@@ -5,7 +5,11 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "DialogUser.h"
 #include "WinWait.h"
@@ -67,5 +71,44 @@ inline Refusal PressOkAndAnswerRefusal(HWND dialog)
   refusal.focusedId = focus ? GetDlgCtrlID(focus) : 0;
   return refusal;
 }
+
+// Runs the action of whichever of several dialogs shows first, on a helper
+// thread: a test that expects one dialog answers the others too, so that a
+// wrong one cannot hold the test in its modal loop.
+class FirstDialogUser {
+ public:
+  using Choices = std::vector<std::pair<std::string, std::function<void(HWND)>>>;
+
+  explicit FirstDialogUser(Choices choices)
+      : thread_([this, choices = std::move(choices)] {
+          constexpr DWORD kSliceMs = 50, kTimeoutMs = 10000;
+          for (DWORD waited = 0; waited < kTimeoutMs && shown_.empty(); waited += kSliceMs) {
+            for (const auto& [caption, act] : choices) {
+              if (HWND dialog = vornel::test::WaitForDialog(caption, kSliceMs)) {
+                act(dialog);
+                shown_ = caption;
+                break;
+              }
+            }
+          }
+        })
+  {
+  }
+  ~FirstDialogUser() { Shown(); }
+  FirstDialogUser(const FirstDialogUser&) = delete;
+  FirstDialogUser& operator=(const FirstDialogUser&) = delete;
+
+  // Waits for the helper; the caption of the dialog that showed, or empty.
+  std::string Shown()
+  {
+    if (thread_.joinable())
+      thread_.join();
+    return shown_;
+  }
+
+ private:
+  std::string shown_;
+  std::thread thread_;
+};
 
 }  // namespace editor_dialogs_test

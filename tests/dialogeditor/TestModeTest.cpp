@@ -26,6 +26,8 @@ using vornel::test::PressDialogKey;
 using vornel::test::TextOf;
 
 constexpr char kDesignedCaption[] = "Designed Dialog";
+// The caption of the message that test mode could not show the dialog.
+constexpr char kCannotTestCaption[] = "Test Dialog";
 // The style bits a live control keeps as designed; the platform turns a
 // border into an edge and drops a scroll bar with nothing to scroll.
 constexpr DWORD kKeptStyle = ~static_cast<DWORD>(WS_BORDER | WS_VSCROLL | WS_HSCROLL);
@@ -299,14 +301,17 @@ TEST_F(TestModeTest, OpensWithoutWhatTheEditorLacks)
   dialog.menu = "NOSUCHMENU";
   dialog.windowClass = "\"NoSuchClass\"";
   bool icon = false, missing = true, label = false;
-  DialogUser user(kDesignedCaption, [&](HWND dialog) {
-    icon = GetDlgItem(dialog, 111) != nullptr;
-    missing = GetDlgItem(dialog, 112) != nullptr;
-    label = TextOf(GetDlgItem(dialog, 113)) == "Here";
-    PressDialogKey(dialog, VK_ESCAPE);
-  });
+  FirstDialogUser user(
+      {{kDesignedCaption,
+        [&](HWND dialog) {
+          icon = GetDlgItem(dialog, 111) != nullptr;
+          missing = GetDlgItem(dialog, 112) != nullptr;
+          label = TextOf(GetDlgItem(dialog, 113)) == "Here";
+          PressDialogKey(dialog, VK_ESCAPE);
+        }},
+       {kCannotTestCaption, [](HWND box) { vornel::test::PressDialogButton(box, IDOK); }}});
   RunTestDialog(owner, dialog);
-  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(user.Shown(), kDesignedCaption);
   EXPECT_TRUE(icon);
   EXPECT_FALSE(missing);
   EXPECT_TRUE(label);
