@@ -41,17 +41,6 @@ std::string WindowStyleText(uint32_t style)
   return text;
 }
 
-std::string QuotedText(const std::string& text)
-{
-  std::string quoted = "\"";
-  for (char c : text) {
-    quoted += c;
-    if (c == '"')
-      quoted += '"';
-  }
-  return quoted + "\"";
-}
-
 std::string DialogScript(const ScriptDialog& dialog)
 {
   std::string script =

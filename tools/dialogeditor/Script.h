@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "ScriptWriter.h"
+
 struct ScriptControl {
   std::string caption;
   std::string idName;  // the id as the script names it
@@ -35,7 +37,5 @@ constexpr int kDialogFontPoints = 8;
 // WS_CHILD, and "NOT WS_VISIBLE" for a hidden control.
 std::string WindowStyleText(uint32_t style);
 
-// A text as a quoted resource-script string.
-std::string QuotedText(const std::string& text);
 
 std::string DialogScript(const ScriptDialog& dialog);

@@ -22,7 +22,8 @@ uint32_t WrittenStyleBase(ControlKind kind);
 // "ListBox", "ComboBox", "ScrollBar"); empty for CONTROL.
 std::string StandardClassName(ControlKind kind);
 
-// The statement's keyword ("PUSHBUTTON", ...), and the kind a keyword names.
+// The statement's keyword ("PUSHBUTTON", ...), and the kind a keyword names
+// (keywords are upper case, as the resource compiler takes them).
 const char* ControlKeyword(ControlKind kind);
 std::optional<ControlKind> ControlKindOf(const std::string& keyword);
 
@@ -35,6 +36,14 @@ constexpr uint32_t kDefaultDialogStyle = 0x80880000;
 constexpr uint32_t kCaptionStyle = 0x00C00000;  // WS_CAPTION
 constexpr uint32_t kSetFontStyle = 0x00000040;  // DS_SETFONT
 
+// The bits a dialog's CAPTION and FONT add to its style.
+uint32_t ImpliedDialogStyle(const DialogResource& dialog);
+
+// Whether a dialog's STYLE is written before its CAPTION and FONT: while
+// its style keeps the bits they add. After them, the style can take those
+// bits away with NOT.
+bool StyleWrittenFirst(const DialogResource& dialog);
+
 // The value of a name the platform's headers or ZeltccStyles.h define for
 // a resource script (style bits, ids), if it is one.
 std::optional<uint32_t> KnownNameValue(const std::string& name);
@@ -46,10 +55,14 @@ struct HeadersUsed {
   bool zeltccStyles = false;  // "ZeltccStyles.h"
 };
 
+// Whose style word a style text is: a control's, a dialog's, or an extended
+// style (WS_EX_ names only; no NOT).
+enum class StyleOwner { Control, Dialog, Extended };
+
 // A style written anew: the bits of `value` that `base` lacks by name, and
-// "NOT name" for the bits of `base` that `value` lacks. `className` chooses
-// the names of the class's own low 16 bits (a standard class or one of the
-// library's); bits without a name are written in hex. "0" when there is
-// nothing to write. `headers` collects where the names come from.
-std::string StyleText(uint32_t value, uint32_t base, const std::string& className, bool dialog,
-                      HeadersUsed& headers);
+// "NOT name" for the bits of `base` that `value` lacks. A control's
+// `className` chooses the names of its class's own low 16 bits (a standard
+// class or one of the library's, in any case); bits without a name are
+// written in hex. `headers` collects where the names come from.
+std::string StyleText(uint32_t value, uint32_t base, StyleOwner owner,
+                      const std::string& className, HeadersUsed& headers);
