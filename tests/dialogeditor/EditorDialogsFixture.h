@@ -48,8 +48,40 @@ inline DialogControl Label(const std::string& text, int y)
   return control;
 }
 
-// IDD_FIRST "First" with a font and two labels, 200 "Second", and Third
-// without a caption; each with the text it was read from.
+inline DialogControl PushButton()
+{
+  DialogControl control;
+  control.kind = ControlKind::PushButton;
+  control.text = "Push";
+  control.id = {"IDC_PUSH", 101};
+  control.style.text = "WS_GROUP";
+  control.style.value = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
+  control.style.textValue = control.style.value;
+  control.x = 8;
+  control.y = 40;
+  control.width = 40;
+  control.height = 14;
+  return control;
+}
+
+inline DialogControl EditField()
+{
+  DialogControl control;
+  control.kind = ControlKind::EditText;
+  control.text = "";
+  control.hasText = false;
+  control.id = {"IDC_FIELD", 102};
+  control.style.value = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_LEFT;
+  control.x = 60;
+  control.y = 40;
+  control.width = 60;
+  control.height = 12;
+  return control;
+}
+
+// IDD_FIRST "First" with a font, two labels, a push button and an edit
+// field, 200 "Second", and Third without a caption; each with the text it
+// was read from.
 inline ResourceScript ThreeDialogs()
 {
   ResourceScript script;
@@ -62,7 +94,7 @@ inline ResourceScript ThreeDialogs()
   first.style.textValue = first.style.value;
   first.caption = "First";
   first.font = DialogFont{};
-  first.controls = {Label("One", 8), Label("Two", 20)};
+  first.controls = {Label("One", 8), Label("Two", 20), PushButton(), EditField()};
   DialogResource second = first;
   second.name = {"200", 200};
   second.caption = "Second";
@@ -72,7 +104,10 @@ inline ResourceScript ThreeDialogs()
   script.dialogs = {first, second, third};
   script.texts = {"#include <windows.h>\n", "\n", "\n", ""};
   script.dialogTexts = {"IDD_FIRST DIALOG ...\n", "200 DIALOG ...\n", "Third DIALOG ...\n"};
-  script.definitions = {{"IDD_FIRST", 100, false}, {"IDC_LEVEL", 300, false}};
+  script.definitions = {{"IDD_FIRST", 100, false},
+                        {"IDC_PUSH", 101, false},
+                        {"IDC_FIELD", 102, false},
+                        {"IDC_LEVEL", 300, false}};
   return script;
 }
 

@@ -63,10 +63,10 @@ inline Refusal PressOkAndAnswerRefusal(HWND dialog)
   const auto texts = vornel::test::DialogTexts(box);
   refusal.message = texts.empty() ? "" : texts.back();
   vornel::test::PressDialogButton(box, IDOK);
-  vornel::test::PumpUntil([&] {
-    HWND focus = FocusOf(dialog);
-    return !IsWindow(box) && focus && GetParent(focus) == dialog;
-  });
+  vornel::test::PumpUntil([box] { return !IsWindow(box); });
+  // The dialog's thread answers a message only once it is back in the
+  // dialog's loop, after the refusal has moved the focus.
+  SendMessage(dialog, WM_NULL, 0, 0);
   HWND focus = FocusOf(dialog);
   refusal.focusedId = focus ? GetDlgCtrlID(focus) : 0;
   return refusal;

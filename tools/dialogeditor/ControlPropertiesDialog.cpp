@@ -77,15 +77,17 @@ class ControlPropertiesDialog : public EditorDialog {
     std::string name = Trimmed(FieldText(window, IDC_ID_NAME));
     if (name.empty())
       name = Trimmed(FieldText(window, IDC_ID_NUMBER));
+    // The name is checked first, with the number it would have; a new
+    // name whose number field is not a number is refused after that.
     const auto value = IdValue(window, name);
-    if (!value) {
-      RefuseField(window, ScriptNumber(name) ? IDC_ID_NAME : IDC_ID_NUMBER, kBadNumber);
-      return false;
-    }
-    const std::string problem =
-        IdNameProblem(script, script.dialogs[dialog], control, name, *value);
+    const std::string problem = IdNameProblem(script, script.dialogs[dialog], control, name,
+                                              value.value_or(changed.id.value));
     if (!problem.empty()) {
       RefuseField(window, IDC_ID_NAME, problem);
+      return false;
+    }
+    if (!value) {
+      RefuseField(window, IDC_ID_NUMBER, kBadNumber);
       return false;
     }
     const bool newName = !ScriptNumber(name) && !DefinitionOf(script, name) && !KnownIdValue(name);
