@@ -32,9 +32,9 @@
 #include "DialogTemplate.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
 #include <optional>
+
+#include "ScriptNumber.h"
 
 namespace {
 
@@ -76,27 +76,6 @@ std::string Capitals(std::string text)
 {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-// A number as a script writes it: decimal, 0x hexadecimal or 0 octal, with
-// an optional sign and L or U suffixes; nullopt for anything else.
-std::optional<long> NumberText(const std::string& text)
-{
-  if (text.empty())
-    return std::nullopt;
-  const char* start = text.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(start, &end, 0);
-  if (end == start || errno == ERANGE ||
-      !std::isdigit(static_cast<unsigned char>(text[text[0] == '-' || text[0] == '+' ? 1 : 0])))
-    return std::nullopt;
-  for (; *end; ++end) {
-    if (std::toupper(static_cast<unsigned char>(*end)) != 'L' &&
-        std::toupper(static_cast<unsigned char>(*end)) != 'U')
-      return std::nullopt;
-  }
-  return value;
 }
 
 class TemplateWriter {
@@ -141,7 +120,7 @@ class TemplateWriter {
   // anything else a name in capitals.
   void NameOrOrdinal(const std::string& written)
   {
-    if (const auto number = NumberText(written))
+    if (const auto number = ScriptNumber(written))
       Ordinal(static_cast<uint16_t>(*number));
     else
       Text(Capitals(written));
@@ -155,7 +134,7 @@ class TemplateWriter {
 // gives 0.
 uint32_t HelpIdValue(const std::string& written)
 {
-  return static_cast<uint32_t>(NumberText(written).value_or(0));
+  return static_cast<uint32_t>(ScriptNumber(written).value_or(0));
 }
 
 // DIALOGEX keeps ids in 32 bits: a negative id (written with a minus, or a
@@ -163,7 +142,7 @@ uint32_t HelpIdValue(const std::string& written)
 uint32_t ExtendedId(const IdText& id)
 {
   const bool negative =
-      (!id.text.empty() && id.text[0] == '-') || (id.value == 0xFFFF && !NumberText(id.text));
+      (!id.text.empty() && id.text[0] == '-') || (id.value == 0xFFFF && !ScriptNumber(id.text));
   return negative ? 0xFFFF0000u | id.value : id.value;
 }
 
