@@ -15,6 +15,33 @@ namespace {
 
 using EditorEditing = EditorTest;
 
+// The toolbox is as wide as its longest text needs after the pictures'
+// column, and the status bar names the tool under the mouse.
+TEST_F(EditorEditing, TheToolboxFitsEveryDescriptionAndNamesTheToolUnderTheMouse)
+{
+  constexpr int kTextLeft = 34;  // the pictures' column
+  std::vector<std::string> descriptions;
+  for (const StandardTool& tool : StandardTools()) descriptions.push_back(tool.description);
+  for (const ToolClass& toolClass : library.Classes()) descriptions.push_back(toolClass.description);
+  HWND toolbox = GetDlgItem(editor, kToolboxId);
+  RECT client;
+  GetClientRect(toolbox, &client);
+  const int rowHeight = client.bottom / static_cast<int>(descriptions.size());
+  HDC dc = GetDC(toolbox);
+  const auto old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  for (std::size_t row = 0; row < descriptions.size(); ++row) {
+    const std::string& text = descriptions[row];
+    SIZE size{};
+    GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    EXPECT_LE(kTextLeft + size.cx, client.right) << text;
+    const int y = static_cast<int>(row) * rowHeight + rowHeight / 2;
+    SendMessage(toolbox, WM_MOUSEMOVE, 0, MAKELPARAM(kTextLeft, y));
+    EXPECT_EQ(StatusText(1), text) << "row " << row;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(toolbox, dc);
+}
+
 // Each standard tool placed by a click: the statement, the default size and
 // the live window's class.
 TEST_F(EditorEditing, PlacesEachStandardControlWithItsDefaults)
@@ -182,6 +209,18 @@ TEST_F(EditorWithButtons, ArrowsMoveCtrlArrowsMoveByTheGridShiftArrowsSize)
     EXPECT_EQ(RectOf(Controls()[0]), c.expected) << c.keys;
   }
   EXPECT_EQ(StatusText(0), "14, 7  51 x 13");
+}
+
+TEST_F(EditorWithButtons, EscEndsPlacingAndCtrlASelectsAll)
+{
+  Command(static_cast<WORD>(kChooseClassCommand + StandardRow(ControlKind::ListBox)));
+  Key(VK_ESCAPE);
+  Click(At(100, 150));
+  EXPECT_EQ(Controls().size(), 3u) << "the click after Esc places nothing";
+  EXPECT_TRUE(Designed().Selection().empty());
+  Key('A', false, true);
+  EXPECT_EQ(Designed().Selection(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(StatusText(0), "10, 10  170 x 14");
 }
 
 TEST_F(EditorWithButtons, DeleteRemovesTheSelection)

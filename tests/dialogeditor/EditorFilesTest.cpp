@@ -165,4 +165,50 @@ TEST_F(EditorFiles, NewAsksToSaveAChangedDesign)
   EXPECT_EQ(FileText(folder.File("one.rc")), kFixture) << "nothing was saved";
 }
 
+// The script's name taken by a folder after opening: the temporary file
+// cannot replace it.
+TEST_F(EditorFiles, ASaveThatFailsIsReportedAndKeepsTheMark)
+{
+  Open("one.rc");
+  Click(At(150, 84));
+  Key(VK_LEFT);
+  DeleteFile(folder.File("one.rc").c_str());
+  CreateDirectory(folder.File("one.rc").c_str(), nullptr);
+  std::vector<std::string> texts;
+  DialogUser reporter(kBoxCaption, [&texts](HWND box) {
+    texts = vornel::test::DialogTexts(box);
+    vornel::test::PressDialogButton(box, IDOK);
+  });
+  Command(IDM_FILE_SAVE);
+  EXPECT_TRUE(reporter.Finished());
+  EXPECT_EQ(texts, std::vector<std::string>{"Cannot save one.rc."});
+  EXPECT_EQ(Caption(), "one.rc * - ZELT Dialog Editor");
+  EXPECT_TRUE(Designed().Modified());
+  std::vector<std::string> names = folder.Names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"bad.rc", "ids.h", "one.rc"}))
+      << "no temporary file is left";
+}
+
+TEST_F(EditorFiles, ClosingAChangedDesignAsksAndCancelKeepsTheWindow)
+{
+  Place(StandardRow(ControlKind::PushButton), 10, 10);
+  const struct {
+    const char* row;
+    int answer;
+    bool open;  // afterwards
+  } cases[] = {{"Cancel", IDCANCEL, true}, {"No", IDNO, false}};
+  for (const auto& c : cases) {
+    std::vector<std::string> texts;
+    DialogUser asker(kBoxCaption, [&](HWND box) {
+      texts = vornel::test::DialogTexts(box);
+      vornel::test::PressDialogButton(box, c.answer);
+    });
+    Command(IDM_FILE_EXIT);
+    EXPECT_TRUE(asker.Finished()) << c.row;
+    EXPECT_EQ(texts, std::vector<std::string>{"Save changes to Untitled?"}) << c.row;
+    EXPECT_EQ(IsWindow(editor) != FALSE, c.open) << c.row;
+  }
+}
+
 }  // namespace

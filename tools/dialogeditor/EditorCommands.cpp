@@ -64,6 +64,7 @@ void ChooseTool(EditorState& state, int tool)
   InvalidateRect(state.toolbox, nullptr, TRUE);
   ShowStatusNote(state, kToolNote);
   UpdateMenus(state);
+  ShowMarks(state);
 }
 
 void ToggleTabOrder(EditorState& state)
