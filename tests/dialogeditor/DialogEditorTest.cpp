@@ -112,6 +112,33 @@ TEST_F(DialogEditorTest, DesignsADialogOfEveryClassAndSavesItsScript)
   }
 }
 
+// An id name that is no C identifier, typed in the library's style dialog,
+// is refused with the editor's message and changes nothing.
+TEST_F(DialogEditorTest, TheStyleDialogsBadIdNameIsRefused)
+{
+  ASSERT_NE(Place("DialClass", {20, 20}), nullptr);
+  DialogUser styler("Dial Control Style", [](HWND dialog) {
+    HWND field = GetDlgItem(dialog, 101);
+    SendMessage(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    vornel::test::TypeChars(field, "2nd level");
+    HWND ok = GetDlgItem(dialog, IDOK);
+    PostMessage(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    PostMessage(ok, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  });
+  std::vector<std::string> texts;
+  DialogUser refusal("ZELT Dialog Editor", [&texts](HWND box) {
+    texts = vornel::test::DialogTexts(box);
+    vornel::test::PressDialogButton(box, IDOK);
+  });
+  DoubleClick({30, 30});
+  EXPECT_TRUE(styler.Finished());
+  EXPECT_TRUE(refusal.Finished());
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find("2nd level"), std::string::npos) << texts[0];
+  EXPECT_EQ(Designed().UndoName(), "Add") << "no step";
+  EXPECT_TRUE(Designed().Script().definitions.empty());
+}
+
 TEST_F(DialogEditorTest, NewEmptiesTheDialog)
 {
   ASSERT_NE(Place("DialClass", {20, 20}), nullptr);

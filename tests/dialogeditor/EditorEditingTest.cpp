@@ -48,12 +48,14 @@ TEST_F(EditorEditing, PlacesEachStandardControlWithItsDefaults)
 {
   int row = 0;
   for (const StandardTool& tool : StandardTools()) {
-    const int y = 8 + 2 * row;
-    const int index = Place(row++, 8, y);
+    // Two columns, the static text in the group box.
+    const int x = (row % 2 == 1 && row != 3) ? 170 : 8;
+    const int y = 8 + row * 18;
+    const int index = Place(row++, x, y);
     ASSERT_GE(index, 0) << tool.description;
     const DialogControl& control = Controls()[index];
     EXPECT_EQ(control.kind, tool.kind) << tool.description;
-    EXPECT_EQ(RectOf(control), (UnitRect{8, y, tool.width, tool.height}))
+    EXPECT_EQ(RectOf(control), (UnitRect{x, y, tool.width, tool.height}))
         << tool.description;
     EXPECT_EQ(control.style.value, DefaultControlStyle(tool.kind)) << tool.description;
     EXPECT_EQ(control.id.value == 0xFFFF, tool.staticId) << tool.description;
@@ -68,11 +70,19 @@ TEST_F(EditorEditing, PlacesEachStandardControlWithItsDefaults)
     EXPECT_NE(live, nullptr) << tool.description << " has a live " << StandardClassName(tool.kind);
   }
   EXPECT_EQ(Controls().size(), StandardTools().size());
+  UpdateWindow(editor);
+  vornel::test::SaveWindowShot(editor, "dialog-editor-standard-controls");
+  // The group box lies beneath the static text placed in it.
+  char topClass[32] = "";
+  GetClassName(ChildWindowFromPointEx(surface, At(12, 82), CWP_SKIPINVISIBLE), topClass,
+               sizeof topClass);
+  EXPECT_STREQ(topClass, "Static");
   const std::set<uint16_t> ids = [this] {
     std::set<uint16_t> numbers;
     for (const DialogControl& control : Controls()) {
-      if (control.id.value != 0xFFFF)
+      if (control.id.value != 0xFFFF) {
         EXPECT_TRUE(numbers.insert(control.id.value).second) << control.id.text << " is new";
+      }
     }
     return numbers;
   }();

@@ -16,8 +16,8 @@ namespace {
 // The property that keeps a live control's own window procedure.
 constexpr char kOriginalProcedure[] = "DialogEditorProc";
 constexpr char kPlaceholderClass[] = "Static";
+constexpr char kButtonClass[] = "Button";
 constexpr char kPropertiesStep[] = "Properties";
-constexpr char kEditorCaption[] = "ZELT Dialog Editor";
 
 // The script copy a library style dialog works on, and the control it
 // styles; the library's callbacks carry no context of their own.
@@ -145,6 +145,15 @@ HWND MakeControlWindow(const EditorState& state, const DialogControl& control, i
   return window;
 }
 
+// A group box is drawn beneath the controls it frames, as a dialog shows
+// them; the live controls clip out the windows above them.
+bool IsGroupBox(const DialogControl& control)
+{
+  return control.kind == ControlKind::GroupBox ||
+         (lstrcmpi(WindowClassOf(control).c_str(), kButtonClass) == 0 &&
+          (control.style.value & BS_TYPEMASK) == BS_GROUPBOX);
+}
+
 // The library class of a control, or null when it is not one of them.
 const ToolClass* LibraryClassOf(const EditorState& state, const DialogControl& control)
 {
@@ -185,7 +194,7 @@ bool RunStyleDialog(HWND owner, const ToolClass& toolClass, ResourceScript& copy
     FillStyleRecord(*record, styledControl);
     GlobalUnlock(block);
   }
-  StyledControl context{&copy, dialog, control};
+  StyledControl context{&copy, dialog, control, {}, 0};
   styled = &context;
   const WORD changed = toolClass.styleFn(owner, block, StringToId, IdToString);
   styled = nullptr;
@@ -237,6 +246,11 @@ void MakeControlWindows(EditorState& state)
   const std::vector<DialogControl>& controls = state.design->Dialog().controls;
   for (int i = 0; i < static_cast<int>(controls.size()); ++i)
     state.controlWindows.push_back(MakeControlWindow(state, controls[i], i));
+  for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
+    if (IsGroupBox(controls[i]))
+      SetWindowPos(state.controlWindows[i], HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
 }
 
 void EditControl(EditorState& state, int control)

@@ -55,12 +55,6 @@ constexpr int kToolboxId = 10;
 constexpr int kSurfaceId = 11;
 constexpr int kStatusBarId = 12;
 
-// The designed dialog's size in dialog units, and its resource number in the
-// script.
-constexpr int kDesignedWidth = 320;
-constexpr int kDesignedHeight = 200;
-constexpr int kDesignedDialogId = 1;
-
 // The titles of the Open and Save As dialogs.
 constexpr char kOpenTitle[] = "Open Resource Script";
 constexpr char kSaveAsTitle[] = "Save Dialog As";

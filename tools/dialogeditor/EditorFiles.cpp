@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr char kEditorCaption[] = "ZELT Dialog Editor";
 constexpr char kUntitled[] = "Untitled";
 constexpr char kModifiedMark[] = " *";
 constexpr char kFilter[] = "Resource scripts (*.rc)\0*.rc\0All files (*.*)\0*.*\0";

@@ -13,6 +13,9 @@
 #include "Design.h"
 #include "DesignLibrary.h"
 
+// The editor's name: its caption and its message boxes'.
+constexpr char kEditorCaption[] = "ZELT Dialog Editor";
+
 // What a press of the left button on the surface started.
 enum class DragKind {
   None,

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr char kEditorCaption[] = "ZELT Dialog Editor";
 constexpr char kClipboardFormatName[] = "ZELT Dialog Editor Controls";
 constexpr int kMargin = 16;
 constexpr int kEditorWidth = 900;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EditorState.h"
+#include "Guard.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void Mark_OnPaint(HWND window)
   EndPaint(window, &paint);
 }
 
-LRESULT CALLBACK MarkProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT MarkMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
   switch (message) {
     case WM_NCHITTEST:
@@ -68,6 +69,12 @@ LRESULT CALLBACK MarkProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     default:
       return DefWindowProc(window, message, wParam, lParam);
   }
+}
+
+// No exception (memory) leaves the window procedure.
+LRESULT CALLBACK MarkProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return Guarded([&] { return MarkMessage(window, message, wParam, lParam); });
 }
 
 void AddMark(EditorState& state, const RECT& place, LONG_PTR mark)

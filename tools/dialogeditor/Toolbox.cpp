@@ -6,6 +6,7 @@
 
 #include "DialogEditor.h"
 #include "EditorState.h"
+#include "Guard.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void Toolbox_OnMouseMove(EditorState& state, LPARAM lParam)
   ShowStatusNote(state, row >= 0 ? ToolDescription(state, row) : std::string());
 }
 
-LRESULT CALLBACK ToolboxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT ToolboxMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
   EditorState* state = StateOf(window);
   if (!state)
@@ -89,6 +90,12 @@ LRESULT CALLBACK ToolboxProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     default:
       return DefWindowProc(window, message, wParam, lParam);
   }
+}
+
+// No exception (memory) leaves the window procedure.
+LRESULT CALLBACK ToolboxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return Guarded([&] { return ToolboxMessage(window, message, wParam, lParam); });
 }
 
 // The width of the widest description in the toolbox's font.
