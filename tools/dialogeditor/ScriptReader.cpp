@@ -221,7 +221,7 @@ class Cursor {
   uint32_t Unary(int depth)
   {
     if (depth > kMostNesting)
-      Fail("an expression nested too deeply");
+      TooDeep();
     if (Accept('-'))
       return 0u - Unary(depth + 1);
     if (Accept('~'))
@@ -229,6 +229,11 @@ class Cursor {
     if (Accept('+'))
       return Unary(depth + 1);
     return Primary(depth, true);
+  }
+
+  [[noreturn]] void TooDeep() const
+  {
+    throw ReadFailure{Peek() ? Peek()->line : LastLine(), "expression nested too deeply"};
   }
 
   uint32_t Primary(int depth, bool anyExpression)
@@ -240,7 +245,8 @@ class Cursor {
       Advance();
       return token->number;
     }
-    if (token && token->kind == TokenKind::Word && token->text != "NOT") {
+    if (token && token->kind == TokenKind::Word && token->text != "NOT" &&
+        token->text != "BEGIN" && token->text != "END") {
       const auto value = definitions_.Value(token->text);
       if (!value && anyName_) {
         Advance();
@@ -253,7 +259,7 @@ class Cursor {
     }
     if (Accept('(')) {
       if (depth > kMostNesting)
-        Fail("an expression nested too deeply");
+        TooDeep();
       const uint32_t value = Binary(0, depth + 1);
       Expect(')', "')'");
       return value;
