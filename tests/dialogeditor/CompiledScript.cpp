@@ -16,12 +16,12 @@ constexpr uint16_t kDialogType = 5;
 // A 1 x 1 icon of 32 bits per pixel: the file header, one directory entry,
 // and its bitmap (header, one pixel, one mask row).
 const uint8_t kIcon[] = {
-    0, 0, 1, 0, 1, 0,                                            // reserved, type 1, one image
-    1, 1, 0, 0, 1, 0, 32, 0, 48, 0, 0, 0, 22, 0, 0, 0,           // 1 x 1, 32 bits, 48 bytes at 22
-    40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 32, 0,            // BITMAPINFOHEADER: 1 x (1 * 2)
-    0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 255, 0,                                                // the pixel
-    0, 0, 0, 0,                                                  // the mask row
+    0,  0, 1, 0, 1, 0,                                      // reserved, type 1, one image
+    1,  1, 0, 0, 1, 0, 32, 0, 48, 0, 0,   0, 22, 0, 0,  0,  // 1 x 1, 32 bits, 48 bytes at 22
+    40, 0, 0, 0, 1, 0, 0,  0, 2,  0, 0,   0, 1,  0, 32, 0,  // BITMAPINFOHEADER: 1 x (1 * 2)
+    0,  0, 0, 0, 8, 0, 0,  0, 0,  0, 0,   0, 0,  0, 0,  0,
+    0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 255, 0,  // the pixel
+    0,  0, 0, 0,                              // the mask row
 };
 
 void WriteFile(const std::string& path, const void* data, size_t size)
@@ -41,7 +41,10 @@ std::string ReadText(const std::string& path)
 // Reads the little-endian fields of one resource's data.
 class Fields {
  public:
-  Fields(const std::vector<uint8_t>& bytes, size_t at, size_t end) : bytes_(bytes), at_(at), end_(end) {}
+  Fields(const std::vector<uint8_t>& bytes, size_t at, size_t end)
+      : bytes_(bytes), at_(at), end_(end)
+  {
+  }
 
   uint32_t Get(int size)
   {

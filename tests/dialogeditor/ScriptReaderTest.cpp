@@ -94,7 +94,8 @@ TEST(ScriptReader, DialogStylesCombineInTheOrderWritten)
       {"FONT 8, \"A\"\nSTYLE NOT DS_SETFONT\n", 0},
   };
   for (const auto& c : cases) {
-    const std::string script = std::string("1 DIALOG 0, 0, 10, 10\n") + c.statements + "BEGIN\nEND\n";
+    const std::string script =
+        std::string("1 DIALOG 0, 0, 10, 10\n") + c.statements + "BEGIN\nEND\n";
     const ScriptReading reading = ReadResourceScript(script);
     ASSERT_TRUE(reading.script) << c.statements << ": " << reading.error;
     EXPECT_EQ(reading.script->dialogs[0].style.value, c.style) << c.statements;
@@ -104,8 +105,8 @@ TEST(ScriptReader, DialogStylesCombineInTheOrderWritten)
     anew.dialogs[0].style.textValue = ~anew.dialogs[0].style.value;
     const ScriptReading again = ReadResourceScript(WriteResourceScript(anew));
     ASSERT_TRUE(again.script) << c.statements << ": " << again.error;
-    EXPECT_EQ(again.script->dialogs[0].style.value, c.style)
-        << c.statements << "written as:\n" << WriteResourceScript(anew);
+    EXPECT_EQ(again.script->dialogs[0].style.value, c.style) << c.statements << "written as:\n"
+                                                             << WriteResourceScript(anew);
   }
 }
 
@@ -133,7 +134,8 @@ TEST(ScriptReader, NamesComeFromTheScriptItsHeadersAndThePlatform)
   for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(controls[i].id.value, ids[i]) << i;
   EXPECT_EQ(controls[0].id.text, "IDC_NEXT");
   std::vector<std::string> names;
-  for (const IdDefinition& definition : reading.script->definitions) names.push_back(definition.name);
+  for (const IdDefinition& definition : reading.script->definitions)
+    names.push_back(definition.name);
   EXPECT_EQ(names, (std::vector<std::string>{"IDC_ZOOM", "IDC_FIRST", "IDC_NEXT"}));
 }
 
@@ -145,7 +147,8 @@ TEST(ScriptReader, HeadersThatIncludeEachOtherAreReadOnce)
     return name == "a.h" ? "#include \"b.h\"\n#define A 1\n" : "#include \"a.h\"\n#define B 2\n";
   };
   const ScriptReading reading = ReadResourceScript(
-      "#include \"a.h\"\n1 DIALOG 0, 0, 9, 9\nBEGIN\nLTEXT \"\", A + B, 0, 0, 1, 1\nEND\n", headers);
+      "#include \"a.h\"\n1 DIALOG 0, 0, 9, 9\nBEGIN\nLTEXT \"\", A + B, 0, 0, 1, 1\nEND\n",
+      headers);
   ASSERT_TRUE(reading.script) << reading.error;
   EXPECT_EQ(reading.script->dialogs[0].controls[0].id.value, 3);
   EXPECT_EQ(reads, 2);
@@ -173,7 +176,8 @@ TEST(ScriptReader, WhatCannotBeReadGivesItsLineAndWhatWasFound)
        "expected a control statement or END, found the end of the script"},
       {"1 DIALOG 0, 0, 10, 10\nTITLE \"x\"\nBEGIN\nEND\n", 2,
        "expected a dialog statement or BEGIN, found 'TITLE'"},
-      {"DIALOG 0, 0, 10, 10\nBEGIN\nEND\n", 1, "expected a dialog's name before it, found 'DIALOG'"},
+      {"DIALOG 0, 0, 10, 10\nBEGIN\nEND\n", 1,
+       "expected a dialog's name before it, found 'DIALOG'"},
       {"STRINGTABLE\nBEGIN\n 1, \"x\"\nEND\nEND\n", 5, "expected a resource, found 'END'"},
       {"MENU1 MENU\nBEGIN\n", 2, "expected END, found the end of the script"},
       {"1 DIALOG 0, 0, 10 / 0, 10\nBEGIN\nEND\n", 1, "division by zero"},
@@ -195,8 +199,7 @@ TEST(ScriptReader, WhatCannotBeReadGivesItsLineAndWhatWasFound)
 TEST(ScriptReader, DeepNestingIsRefusedNotFollowed)
 {
   const std::string deep(100000, '(');
-  const ScriptReading reading =
-      ReadResourceScript("1 DIALOG 0, 0, " + deep + "\nBEGIN\nEND\n");
+  const ScriptReading reading = ReadResourceScript("1 DIALOG 0, 0, " + deep + "\nBEGIN\nEND\n");
   EXPECT_FALSE(reading.script);
   EXPECT_EQ(reading.errorLine, 1);
   EXPECT_EQ(reading.error, "expression nested too deeply");

@@ -48,8 +48,8 @@ std::string Upper(std::string text)
 // The class a control gets in the compiled template.
 std::string CompiledClass(const DialogControl& control)
 {
-  static const char* const kOrdinals[][2] = {{"Button", "#128"},  {"Edit", "#129"},
-                                             {"Static", "#130"},  {"ListBox", "#131"},
+  static const char* const kOrdinals[][2] = {{"Button", "#128"},    {"Edit", "#129"},
+                                             {"Static", "#130"},    {"ListBox", "#131"},
                                              {"ScrollBar", "#132"}, {"ComboBox", "#133"}};
   const std::string standard = StandardClassName(control.kind);
   for (const auto& ordinal : kOrdinals) {
@@ -125,8 +125,7 @@ TEST_F(ScriptRoundTrip, ReadingAndWritingUnchangedGivesTheSameText)
 {
   std::vector<std::string> scripts{WriteResourceScript(NewResourceScript())};
   for (const SampleScript& sample : kSampleScripts) scripts.push_back(sample.text);
-  for (const std::string& text : scripts)
-    EXPECT_EQ(WriteResourceScript(Read(text)), text);
+  for (const std::string& text : scripts) EXPECT_EQ(WriteResourceScript(Read(text)), text);
 }
 
 TEST_F(ScriptRoundTrip, ValuesReadAreTheCompilersValues)
@@ -171,9 +170,9 @@ TEST_F(ScriptRoundTrip, ChangesAreWrittenAndReadBack)
   DialogControl& name = dialog.controls[1];  // EDITTEXT IDC_NAME
   name.x += 7;
   name.y -= 3;
-  name.style.value |= 0x0800;  // ES_READONLY
+  name.style.value |= 0x0800;                  // ES_READONLY
   DialogControl& level = dialog.controls[14];  // CONTROL "Level" in DialClass
-  level.style.value &= ~0x10000000u;  // hidden
+  level.style.value &= ~0x10000000u;           // hidden
   dialog.caption = "Say \"hi\" to C:\\temp\\new\tfolder";
   DialogControl added;
   added.kind = ControlKind::PushButton;
@@ -215,10 +214,27 @@ TEST_F(ScriptRoundTrip, ChangesAreWrittenAndReadBack)
 TEST_F(ScriptRoundTrip, AwkwardTextsReachTheCompilerUnchanged)
 {
   const char* const texts[] = {
-      "back\\slash",  "C:\\new\\table", "\\",          "ends with \\", "\"quoted\"",
-      "\"",           "tab\there",      "two\nlines",  "cr\rhere",     "\\\"",
-      "\\n is not a newline", "bell\a7",   "\x01\x1b" "1", "del\x7f",   "// not a comment",
-      "/* nor this */", "%s and %d",    "''",          "",             "a\\x41",
+      "back\\slash",
+      "C:\\new\\table",
+      "\\",
+      "ends with \\",
+      "\"quoted\"",
+      "\"",
+      "tab\there",
+      "two\nlines",
+      "cr\rhere",
+      "\\\"",
+      "\\n is not a newline",
+      "bell\a7",
+      "\x01\x1b"
+      "1",
+      "del\x7f",
+      "// not a comment",
+      "/* nor this */",
+      "%s and %d",
+      "''",
+      "",
+      "a\\x41",
   };
   ResourceScript script = NewResourceScript();
   DialogResource& dialog = script.dialogs[0];

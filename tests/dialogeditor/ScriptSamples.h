@@ -10,7 +10,8 @@
 // Two DIALOGs: every standard statement, CONTROL with standard and library
 // classes, ids from the script, a header and <windows.h>, a string table, a
 // menu and an icon in between.
-inline constexpr char kStandardStatementsScript[] = R"rc(// Settings dialogs of a small program, written by hand.
+inline constexpr char kStandardStatementsScript[] =
+    R"rc(// Settings dialogs of a small program, written by hand.
 #include <windows.h>
 #include "ZeltccStyles.h"
 #include "ids.h"
@@ -75,7 +76,8 @@ END
 // DIALOGEX with help ids, extended styles, a bold italic font, menu,
 // class, language, version and characteristics in braces; a dialog whose
 // STYLE takes away the caption bar CAPTION gave; names as expressions.
-inline constexpr char kExtendedScript[] = R"rc(/* Extended dialogs: help ids, extended styles, fonts with weight */
+inline constexpr char kExtendedScript[] =
+    R"rc(/* Extended dialogs: help ids, extended styles, fonts with weight */
 #include <windows.h>
 #include "ZeltccStyles.h"
 

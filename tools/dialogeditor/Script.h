@@ -37,5 +37,4 @@ constexpr int kDialogFontPoints = 8;
 // WS_CHILD, and "NOT WS_VISIBLE" for a hidden control.
 std::string WindowStyleText(uint32_t style);
 
-
 std::string DialogScript(const ScriptDialog& dialog);

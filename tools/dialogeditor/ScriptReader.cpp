@@ -70,9 +70,12 @@ std::string Describe(const Token* token)
   if (!token)
     return "the end of the script";
   switch (token->kind) {
-    case TokenKind::String: return "a string";
-    case TokenKind::Directive: return "a preprocessor line";
-    default: return "'" + token->text + "'";
+    case TokenKind::String:
+      return "a string";
+    case TokenKind::Directive:
+      return "a preprocessor line";
+    default:
+      return "'" + token->text + "'";
   }
 }
 
@@ -202,13 +205,20 @@ class Cursor {
   uint32_t Apply(char op, uint32_t left, uint32_t right) const
   {
     switch (op) {
-      case '|': return left | right;
-      case '^': return left ^ right;
-      case '&': return left & right;
-      case '+': return left + right;
-      case '-': return left - right;
-      case '*': return left * right;
-      default: break;
+      case '|':
+        return left | right;
+      case '^':
+        return left ^ right;
+      case '&':
+        return left & right;
+      case '+':
+        return left + right;
+      case '-':
+        return left - right;
+      case '*':
+        return left * right;
+      default:
+        break;
     }
     if (right == 0)
       throw ReadFailure{Previous().line, "division by zero"};
@@ -245,8 +255,8 @@ class Cursor {
       Advance();
       return token->number;
     }
-    if (token && token->kind == TokenKind::Word && token->text != "NOT" &&
-        token->text != "BEGIN" && token->text != "END") {
+    if (token && token->kind == TokenKind::Word && token->text != "NOT" && token->text != "BEGIN" &&
+        token->text != "END") {
       const auto value = definitions_.Value(token->text);
       if (!value && anyName_) {
         Advance();
@@ -276,7 +286,7 @@ class Cursor {
 
 // The value of a #define line when it is a number the dialog can use.
 std::optional<std::pair<std::string, uint32_t>> DefinedValue(const std::string& line,
-                                                            Definitions& definitions)
+                                                             Definitions& definitions)
 {
   const Tokenizing words = TokenizeScript(line.substr(1));
   const std::vector<Token>& tokens = words.tokens;
@@ -316,8 +326,8 @@ class ScriptParser {
     Cursor cursor(text_, tokens_, definitions_);
     ResourceScript script;
     script.texts.clear();
-    size_t textBegin = 0;  // where the text before the next dialog starts
-    int depth = 0;         // BEGIN/END of other resources
+    size_t textBegin = 0;              // where the text before the next dialog starts
+    int depth = 0;                     // BEGIN/END of other resources
     size_t lastName = tokens_.size();  // the token before, when it can name a resource
     while (const Token* token = cursor.Peek()) {
       if (token->kind == TokenKind::Directive) {
@@ -463,8 +473,8 @@ class ScriptParser {
         dialog.name.value = static_cast<uint16_t>(*value);
     }
     cursor.Advance();
-    static const char* const kMemoryFlags[] = {"MOVEABLE",   "FIXED",   "PURE",       "IMPURE",
-                                               "PRELOAD",    "LOADONCALL", "DISCARDABLE"};
+    static const char* const kMemoryFlags[] = {"MOVEABLE", "FIXED",      "PURE",       "IMPURE",
+                                               "PRELOAD",  "LOADONCALL", "DISCARDABLE"};
     const size_t flagsBegin = cursor.Position();
     for (bool more = true; more;) {
       more = false;
@@ -540,8 +550,8 @@ class ScriptParser {
       } else if (keyword == "VERSION" || keyword == "CHARACTERISTICS") {
         dialog.otherStatements.push_back(OtherStatement(cursor, first, 1));
       } else {
-        throw ReadFailure{token->line, "expected a dialog statement or BEGIN, found '" +
-                                           keyword + "'"};
+        throw ReadFailure{token->line,
+                          "expected a dialog statement or BEGIN, found '" + keyword + "'"};
       }
     }
     if (styleText.empty()) {
@@ -666,8 +676,8 @@ class ScriptParser {
   // CONTROL's class: a quoted name, or one of the compiler's class keywords.
   void Class(Cursor& cursor, DialogControl& control)
   {
-    static const char* const kClassKeywords[] = {"BUTTON",    "EDIT",     "STATIC",
-                                                 "LISTBOX",   "SCROLLBAR", "COMBOBOX"};
+    static const char* const kClassKeywords[] = {"BUTTON",  "EDIT",      "STATIC",
+                                                 "LISTBOX", "SCROLLBAR", "COMBOBOX"};
     SkipDirectives(cursor);
     const Token* token = cursor.Peek();
     if (token && token->kind == TokenKind::String) {
