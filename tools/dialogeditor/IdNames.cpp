@@ -153,6 +153,9 @@ std::string IdNameProblem(const ResourceScript& script, const DialogResource& di
   uint16_t number = value;
   if (const auto plain = PlainNumber(name)) {
     number = *plain;
+  } else if (std::all_of(name.begin(), name.end(),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+    return name + " is too large for an id: ids go up to 65535.";
   } else if (!IsIdentifier(name)) {
     return "\"" + name +
            "\" is not an id name: a name has letters, digits and underscores and does not start "
