@@ -154,6 +154,20 @@ TEST(ScriptReader, HeadersThatIncludeEachOtherAreReadOnce)
   EXPECT_EQ(reads, 2);
 }
 
+// A header's own problem is reported on the script's line that includes
+// it, even from a header the first one includes.
+TEST(ScriptReader, AHeaderThatCannotBeReadIsReportedOnTheScriptsInclude)
+{
+  const IncludeReader headers = [](const std::string& name) -> std::optional<std::string> {
+    return name == "outer.h" ? "// outer\n\n\n\n#include \"inner.h\"\n" : "/* never closed\n";
+  };
+  const ScriptReading reading =
+      ReadResourceScript("// a script\n#include \"outer.h\"\n1 DIALOG 0, 0, 9, 9 {}\n", headers);
+  EXPECT_FALSE(reading.script);
+  EXPECT_EQ(reading.errorLine, 2);
+  EXPECT_EQ(reading.error, "cannot read the header \"inner.h\": comment not closed on its line 1");
+}
+
 TEST(ScriptReader, WhatCannotBeReadGivesItsLineAndWhatWasFound)
 {
   const struct {

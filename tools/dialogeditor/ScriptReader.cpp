@@ -331,7 +331,7 @@ class ScriptParser {
     size_t lastName = tokens_.size();  // the token before, when it can name a resource
     while (const Token* token = cursor.Peek()) {
       if (token->kind == TokenKind::Directive) {
-        Directive(*token, 0);
+        Directive(*token, 0, token->line);
         cursor.Advance();
         continue;
       }
@@ -370,8 +370,9 @@ class ScriptParser {
 
  private:
   // #define and #include; other preprocessor lines change nothing the
-  // editor reads.
-  void Directive(const Token& token, int depth)
+  // editor reads. `line` is the script's line that led to it: a header's
+  // problem is reported on the script's #include.
+  void Directive(const Token& token, int depth, int line)
   {
     const Tokenizing words = TokenizeScript(token.text.substr(1));
     if (words.tokens.empty())
@@ -384,7 +385,7 @@ class ScriptParser {
       definitions_.Undefine(words.tokens[1].text);
     } else if (command == "include" && words.tokens.size() > 1 &&
                words.tokens[1].kind == TokenKind::String) {
-      Include(words.tokens[1].text, token.line, depth);
+      Include(words.tokens[1].text, line, depth);
     }
   }
 
@@ -403,7 +404,7 @@ class ScriptParser {
                                   " on its line " + std::to_string(words.errorLine)};
     for (const Token& token : words.tokens) {
       if (token.kind == TokenKind::Directive)
-        Directive(token, depth + 1);
+        Directive(token, depth + 1, line);
     }
   }
 
@@ -413,7 +414,7 @@ class ScriptParser {
     while (const Token* token = cursor.Peek()) {
       if (token->kind != TokenKind::Directive)
         return;
-      Directive(*token, 0);
+      Directive(*token, 0, token->line);
       cursor.Advance();
     }
   }
