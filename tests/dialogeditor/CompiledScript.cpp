@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -142,6 +143,13 @@ ScriptCompiler::ScriptCompiler()
     folder_ = pattern;
   WriteFile(folder_ + "/app.ico", kIcon, sizeof kIcon);
   WriteFile(folder_ + "/" + kIdsHeaderName, kIdsHeader, sizeof kIdsHeader - 1);
+}
+
+ScriptCompiler::~ScriptCompiler()
+{
+  std::error_code ignored;
+  if (!folder_.empty())
+    std::filesystem::remove_all(folder_, ignored);
 }
 
 std::optional<std::vector<uint8_t>> ScriptCompiler::Compile(const std::string& script,

@@ -28,6 +28,9 @@ class ScriptCompiler {
  public:
   // A fresh folder with the headers and the small icon the samples use.
   ScriptCompiler();
+  ~ScriptCompiler();
+  ScriptCompiler(const ScriptCompiler&) = delete;
+  ScriptCompiler& operator=(const ScriptCompiler&) = delete;
 
   // The .res file's bytes, or nothing with the compiler's messages.
   std::optional<std::vector<uint8_t>> Compile(const std::string& script,
