@@ -2,21 +2,12 @@
 // the dialog.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "Alignment.h"
+#include "UnitRectText.h"
 
 namespace {
-
-std::string Text(const std::vector<UnitRect>& rects)
-{
-  std::string text;
-  for (const UnitRect& r : rects)
-    text += "{" + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
-            std::to_string(r.width) + "," + std::to_string(r.height) + "}";
-  return text;
-}
 
 // Three controls in a dialog of 200 x 100, the first selected first.
 const std::vector<UnitRect> kSelected = {{20, 10, 40, 14}, {70, 30, 20, 10}, {5, 60, 60, 8}};
@@ -40,7 +31,7 @@ TEST(Alignment, EachAlignmentOnThreeControls)
       {"centre down", Alignment::CentreDown, {{20, 21, 40, 14}, {70, 41, 20, 10}, {5, 71, 60, 8}}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Text(Aligned(kSelected, c.how, kWidth, kHeight)), Text(c.aligned)) << c.row;
+    EXPECT_EQ(RectsText(Aligned(kSelected, c.how, kWidth, kHeight)), RectsText(c.aligned)) << c.row;
 }
 
 TEST(Alignment, OneControlIsOnlyCentred)
@@ -57,7 +48,7 @@ TEST(Alignment, OneControlIsOnlyCentred)
       {Alignment::CentreDown, {{10, 40, 40, 20}}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Text(Aligned(one, c.how, kWidth, kHeight)), Text(c.aligned))
+    EXPECT_EQ(RectsText(Aligned(one, c.how, kWidth, kHeight)), RectsText(c.aligned))
         << "alignment " << static_cast<int>(c.how);
   EXPECT_TRUE(Aligned({}, Alignment::CentreAcross, kWidth, kHeight).empty());
 }
@@ -66,8 +57,8 @@ TEST(Alignment, NothingGoesBeforeTheDialogsEdge)
 {
   // A group wider than the dialog starts at its left edge.
   const std::vector<UnitRect> wide = {{30, 0, 150, 10}, {100, 20, 150, 10}};
-  EXPECT_EQ(Text(Aligned(wide, Alignment::CentreAcross, kWidth, kHeight)),
-            Text({{0, 0, 150, 10}, {70, 20, 150, 10}}));
+  EXPECT_EQ(RectsText(Aligned(wide, Alignment::CentreAcross, kWidth, kHeight)),
+            RectsText({{0, 0, 150, 10}, {70, 20, 150, 10}}));
 }
 
 }  // namespace

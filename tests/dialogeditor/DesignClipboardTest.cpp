@@ -10,6 +10,7 @@
 #include "Design.h"
 #include "DesignFixture.h"
 #include "ScriptComparison.h"
+#include "UnitRectText.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ ResourceScript OtherScript()
 
 std::string Frame(const DialogControl& c)
 {
-  return std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.width) + "x" +
-         std::to_string(c.height);
+  return RectText(ControlRect(c));
 }
 
 std::vector<std::string> Frames(const Design& design, const Selection& controls)
@@ -77,12 +77,12 @@ TEST(DesignClipboard, PastedIntoTheSameDialogTheCopiesMoveOffTheOriginals)
   EXPECT_EQ(design.UndoName(), "Paste");
   const Selection first{4, 5};
   EXPECT_EQ(design.Selection(), first);
-  EXPECT_EQ(Frames(design, first), (std::vector<std::string>{"24,28 60x10", "24,44 60x10"}))
+  EXPECT_EQ(Frames(design, first), (std::vector<std::string>{"{24,28,60,10}", "{24,44,60,10}"}))
       << "in tab order, a grid step down and right";
   ASSERT_TRUE(design.Paste(text));
   const Selection second{6, 7};
   EXPECT_EQ(design.Selection(), second);
-  EXPECT_EQ(Frames(design, second), (std::vector<std::string>{"32,36 60x10", "32,52 60x10"}))
+  EXPECT_EQ(Frames(design, second), (std::vector<std::string>{"{32,36,60,10}", "{32,52,60,10}"}))
       << "off the first copies too";
   // Every copy got a number of its own, written as a number.
   std::set<uint16_t> numbers;
@@ -109,7 +109,7 @@ TEST(DesignClipboard, BetweenDialogsOfAScriptTheNamesStay)
   const DialogControl& pasted = design.Dialog().controls.back();
   EXPECT_EQ(pasted.id.text, "IDC_LOW");
   EXPECT_EQ(pasted.id.value, 101);
-  EXPECT_EQ(Frame(pasted), "16,20 60x10") << "nothing like it lies there";
+  EXPECT_EQ(Frame(pasted), "{16,20,60,10}") << "nothing like it lies there";
   EXPECT_EQ(pasted.kind, ControlKind::AutoRadioButton);
   EXPECT_EQ(pasted.text, "Low");
   EXPECT_EQ(design.Selection(), Selection{1});
@@ -200,7 +200,7 @@ TEST(DesignClipboard, PastedControlsStayInsideTheDialog)
   design.ChooseDialog(1);
   ASSERT_TRUE(design.Paste(text));
   EXPECT_EQ(Frames(design, design.Selection()),
-            (std::vector<std::string>{"0,30 60x10", "84,2 50x14"}))
+            (std::vector<std::string>{"{0,30,60,10}", "{84,2,50,14}"}))
       << "the group, wider than the dialog, starts at its left edge; "
          "High's bottom at 46 comes up to the dialog's at 40";
 }

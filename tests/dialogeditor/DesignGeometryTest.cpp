@@ -3,19 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "DesignGeometry.h"
+#include "UnitRectText.h"
 
 namespace {
-
-::testing::AssertionResult IsRect(const UnitRect& actual, const UnitRect& expected)
-{
-  if (actual.x == expected.x && actual.y == expected.y && actual.width == expected.width &&
-      actual.height == expected.height)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "got {" << actual.x << ", " << actual.y << ", " << actual.width << ", "
-         << actual.height << "}, expected {" << expected.x << ", " << expected.y << ", "
-         << expected.width << ", " << expected.height << "}";
-}
 
 TEST(DesignGeometry, SnapToGridTakesTheNearestMultipleHalfWayUp)
 {
@@ -100,7 +90,8 @@ TEST(DesignGeometry, ResizedRectDragsTheGrippedEdgesOnly)
       {"corner past both", Handle::TopLeft, 45, 45, 4, {49, 35, 1, 1}},
   };
   for (const auto& c : cases)
-    EXPECT_TRUE(IsRect(ResizedRect(frame, c.handle, c.dx, c.dy, c.grid), c.resized)) << c.row;
+    EXPECT_EQ(RectText(ResizedRect(frame, c.handle, c.dx, c.dy, c.grid)), RectText(c.resized))
+        << c.row;
 }
 
 TEST(DesignGeometry, ContainmentCountsTheRightAndBottomEdgesOut)
@@ -112,7 +103,7 @@ TEST(DesignGeometry, ContainmentCountsTheRightAndBottomEdgesOut)
   EXPECT_FALSE(Contains(frame, 30, 36));
   EXPECT_TRUE(Encloses(frame, frame));
   EXPECT_FALSE(Encloses(frame, UnitRect{10, 20, 41, 16}));
-  EXPECT_TRUE(IsRect(Normalized(UnitRect{50, 36, -40, -16}), frame));
+  EXPECT_EQ(RectText(Normalized(UnitRect{50, 36, -40, -16})), RectText(frame));
 }
 
 }  // namespace

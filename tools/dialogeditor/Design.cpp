@@ -19,22 +19,12 @@ constexpr char kTabOrderStep[] = "Tab Order";
 constexpr char kDialogSizeStep[] = "Dialog Size";
 constexpr char kPasteStep[] = "Paste";
 
-UnitRect RectOf(const DialogControl& control)
-{
-  return UnitRect{control.x, control.y, control.width, control.height};
-}
-
 void SetRect(DialogControl& control, const UnitRect& rect)
 {
   control.x = rect.x;
   control.y = rect.y;
   control.width = rect.width;
   control.height = rect.height;
-}
-
-bool SameRect(const UnitRect& a, const UnitRect& b)
-{
-  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
 bool IsSelected(const std::vector<int>& selection, int control)
@@ -117,7 +107,7 @@ void Design::SelectWithin(UnitRect area, bool add)
   area = Normalized(area);
   const auto& controls = Dialog().controls;
   for (int i = 0; i < static_cast<int>(controls.size()); ++i)
-    if (Encloses(area, RectOf(controls[i])) && !IsSelected(selection_, i))
+    if (Encloses(area, ControlRect(controls[i])) && !IsSelected(selection_, i))
       selection_.push_back(i);
 }
 
@@ -135,7 +125,7 @@ int Design::ControlAt(int x, int y) const
   long long foundArea = 0;
   const auto& controls = Dialog().controls;
   for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
-    const UnitRect rect = RectOf(controls[i]);
+    const UnitRect rect = ControlRect(controls[i]);
     if (!Contains(rect, x, y)) continue;
     const long long area = static_cast<long long>(rect.width) * rect.height;
     if (found < 0 || area <= foundArea) {
@@ -149,7 +139,7 @@ int Design::ControlAt(int x, int y) const
 Handle Design::HandleAt(int control, int x, int y, int tolerance) const
 {
   if (control < 0 || control >= static_cast<int>(Dialog().controls.size())) return Handle::None;
-  return HandleNear(RectOf(Dialog().controls[control]), x, y, tolerance);
+  return HandleNear(ControlRect(Dialog().controls[control]), x, y, tolerance);
 }
 
 UnitRect Design::Resized(UnitRect rect, Handle handle, int dx, int dy, int grid) const
@@ -198,7 +188,7 @@ bool Design::SetSelectedRects(const std::vector<UnitRect>& rects, const std::str
   bool moved = false;
   for (size_t i = 0; i < selection_.size(); ++i) {
     DialogControl& control = controls[selection_[i]];
-    moved = moved || !SameRect(RectOf(control), rects[i]);
+    moved = moved || !SameRect(ControlRect(control), rects[i]);
     SetRect(control, rects[i]);
   }
   if (!moved) return false;
@@ -221,7 +211,7 @@ bool Design::MoveSelection(int dx, int dy)
   dy = std::max(dy, LeastOffset(top));
   std::vector<UnitRect> rects;
   for (int i : selection_) {
-    UnitRect rect = RectOf(controls[i]);
+    UnitRect rect = ControlRect(controls[i]);
     rect.x += dx;
     rect.y += dy;
     rects.push_back(rect);
@@ -232,7 +222,7 @@ bool Design::MoveSelection(int dx, int dy)
 bool Design::SetControlRect(int control, UnitRect rect)
 {
   if (control < 0 || control >= static_cast<int>(Dialog().controls.size())) return false;
-  const UnitRect old = RectOf(Dialog().controls[control]);
+  const UnitRect old = ControlRect(Dialog().controls[control]);
   const bool resized = rect.width != old.width || rect.height != old.height;
   KeepEdgeAtZero(old.x, resized, rect.x, rect.width);
   KeepEdgeAtZero(old.y, resized, rect.y, rect.height);
@@ -272,7 +262,7 @@ bool Design::CutSelection()
 bool Design::Align(Alignment how)
 {
   std::vector<UnitRect> rects;
-  for (int i : selection_) rects.push_back(RectOf(Dialog().controls[i]));
+  for (int i : selection_) rects.push_back(ControlRect(Dialog().controls[i]));
   const DialogResource& dialog = Dialog();
   return !rects.empty() &&
          SetSelectedRects(Aligned(rects, how, dialog.width, dialog.height), kAlignStep);

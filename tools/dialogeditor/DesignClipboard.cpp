@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 
+#include "DesignGeometry.h"
 #include "IdNames.h"
 #include "ScriptReader.h"
 #include "ScriptWriter.h"
@@ -64,8 +65,8 @@ void TakeId(ResourceScript& script, const DialogResource& dialog, IdText& id)
 bool LiesOnALikeControl(const DialogControl& pasted, const std::vector<DialogControl>& controls)
 {
   return std::any_of(controls.begin(), controls.end(), [&pasted](const DialogControl& c) {
-    return c.kind == pasted.kind && c.className == pasted.className && c.x == pasted.x &&
-           c.y == pasted.y && c.width == pasted.width && c.height == pasted.height;
+    return c.kind == pasted.kind && c.className == pasted.className &&
+           SameRect(ControlRect(c), ControlRect(pasted));
   });
 }
 

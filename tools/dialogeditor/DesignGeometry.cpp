@@ -56,6 +56,16 @@ int SnapToGrid(int value, int grid)
   return quotient * grid;
 }
 
+UnitRect ControlRect(const DialogControl& control)
+{
+  return UnitRect{control.x, control.y, control.width, control.height};
+}
+
+bool SameRect(const UnitRect& a, const UnitRect& b)
+{
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
 bool Contains(const UnitRect& rect, int x, int y)
 {
   return x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
