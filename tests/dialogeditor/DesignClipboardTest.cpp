@@ -205,6 +205,28 @@ TEST(DesignClipboard, PastedControlsStayInsideTheDialog)
          "High's bottom at 46 comes up to the dialog's at 40";
 }
 
+TEST(DesignClipboard, AHandWrittenTextPastesToo)
+{
+  // Controls before the dialog's edges come inside it; a name defined in the
+  // text and new to the script is defined.
+  const char* text =
+      "#define IDC_FAR 300\n"
+      "1 DIALOG 0, 0, 100, 50\n"
+      "BEGIN\n"
+      "  PUSHBUTTON \"Far\", IDC_FAR, -20, -30, 40, 14\n"
+      "  LTEXT \"Label\", -1, 30, -10, 40, 8\n"
+      "END\n";
+  Design design(SampleScript());
+  ASSERT_TRUE(design.Paste(text));
+  ASSERT_EQ(design.Selection(), (Selection{4, 5}));
+  EXPECT_EQ(Frames(design, design.Selection()),
+            (std::vector<std::string>{"{0,0,40,14}", "{50,20,40,8}"}));
+  EXPECT_EQ(design.Dialog().controls[4].kind, ControlKind::PushButton);
+  EXPECT_EQ(design.Dialog().controls[4].id.text, "IDC_FAR");
+  EXPECT_EQ(design.Script().definitions.back().name, "IDC_FAR");
+  EXPECT_EQ(design.Script().definitions.back().value, 300);
+}
+
 TEST(DesignClipboard, ATextThatHoldsNoControlsChangesNothing)
 {
   const char* texts[] = {
