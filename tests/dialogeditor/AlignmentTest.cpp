@@ -27,7 +27,9 @@ TEST(Alignment, EachAlignmentOnThreeControls)
       {"same width", Alignment::SameWidth, {{20, 10, 40, 14}, {70, 30, 40, 10}, {5, 60, 40, 8}}},
       {"same height", Alignment::SameHeight, {{20, 10, 40, 14}, {70, 30, 20, 14}, {5, 60, 60, 14}}},
       // The group spans x 5..90 (85 wide) and y 10..68 (58 high).
-      {"centre across", Alignment::CentreAcross, {{72, 10, 40, 14}, {122, 30, 20, 10}, {57, 60, 60, 8}}},
+      {"centre across",
+       Alignment::CentreAcross,
+       {{72, 10, 40, 14}, {122, 30, 20, 10}, {57, 60, 60, 8}}},
       {"centre down", Alignment::CentreDown, {{20, 21, 40, 14}, {70, 41, 20, 10}, {5, 71, 60, 8}}},
   };
   for (const auto& c : cases)

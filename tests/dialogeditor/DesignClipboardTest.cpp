@@ -3,12 +3,15 @@
 // the dialogs of a script and between scripts, taking ids that fit there.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Design.h"
 #include "DesignFixture.h"
+#include "IdNames.h"
 #include "ScriptComparison.h"
 #include "UnitRectText.h"
 
@@ -87,11 +90,13 @@ TEST(DesignClipboard, PastedIntoTheSameDialogTheCopiesMoveOffTheOriginals)
   // Every copy got a number of its own, written as a number.
   std::set<uint16_t> numbers;
   for (const DialogControl& c : design.Dialog().controls) {
-    if (c.id.value == 0xFFFF) continue;
+    if (c.id.value == 0xFFFF)
+      continue;
     EXPECT_TRUE(numbers.insert(c.id.value).second) << c.text << " shares number " << c.id.value;
   }
   for (int i : {4, 5, 6, 7})
-    EXPECT_EQ(design.Dialog().controls[i].id.text, std::to_string(design.Dialog().controls[i].id.value));
+    EXPECT_EQ(design.Dialog().controls[i].id.text,
+              std::to_string(design.Dialog().controls[i].id.value));
   EXPECT_EQ(design.Script().definitions.size(), SampleScript().definitions.size());
   ASSERT_TRUE(design.Undo());
   ASSERT_TRUE(design.Undo());
@@ -244,6 +249,90 @@ TEST(DesignClipboard, ATextThatHoldsNoControlsChangesNothing)
     EXPECT_EQ(design.UndoName(), "") << text;
     EXPECT_EQ(design.Selection(), Selection{kOk}) << text;
   }
+}
+
+// A copied text damaged the ways text from elsewhere may be: pieces cut out,
+// characters changed, numbers made large or negative, lines repeated.
+std::string Damaged(std::string text, std::mt19937& random)
+{
+  auto pick = [&random](size_t most) {
+    return std::uniform_int_distribution<size_t>(0, most)(random);
+  };
+  const char* numbers[] = {"-32768", "32767", "65535", "-1", "0", "99999999", "0x7FFF"};
+  const int damages = 1 + static_cast<int>(pick(3));
+  for (int d = 0; d < damages && !text.empty(); ++d) {
+    const size_t at = pick(text.size() - 1);
+    switch (pick(3)) {
+      case 0:
+        text.erase(at, pick(12));
+        break;
+      case 1:
+        text[at] = static_cast<char>(pick(95) + 32);
+        break;
+      case 2: {
+        size_t end = at;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        text.replace(at, end - at, numbers[pick(6)]);
+        break;
+      }
+      default: {
+        const size_t start = text.rfind('\n', at);
+        const size_t from = start == std::string::npos ? 0 : start + 1;
+        const size_t to = text.find('\n', at);
+        const std::string line =
+            text.substr(from, to == std::string::npos ? std::string::npos : to - from + 1);
+        text.insert(from, line);
+      }
+    }
+  }
+  return text;
+}
+
+TEST(DesignClipboard, DamagedTextsPasteSoundlyOrNotAtAll)
+{
+  ResourceScript sample = SampleScript();
+  sample.definitions.push_back(IdDefinition{"IDC_LEVEL", 120, false});
+  sample.dialogs[0].controls.push_back(
+      MakeControl(ControlKind::EditText, "", "IDC_LEVEL", 120, 100, 30, 50, 12));
+  const std::string copied = Copied(sample, {kGroup, kLow, kHigh, kOk, kSampleControls});
+  std::mt19937 random(29);
+  int pasted = 0;
+  for (int run = 0; run < 400; ++run) {
+    const std::string text = Damaged(copied, random);
+    Design design(OtherScript());
+    const size_t before = design.Dialog().controls.size();
+    if (!design.Paste(text)) {
+      ASSERT_TRUE(SameScript(design.Script(), OtherScript())) << text;
+      ASSERT_EQ(design.UndoName(), "") << text;
+      continue;
+    }
+    ++pasted;
+    const auto& controls = design.Dialog().controls;
+    ASSERT_EQ(design.Selection().size(), controls.size() - before) << text;
+    std::set<uint16_t> numbers;
+    for (size_t i = 0; i < controls.size(); ++i) {
+      const DialogControl& c = controls[i];
+      if (i >= before) {
+        ASSERT_EQ(design.Selection()[i - before], static_cast<int>(i)) << text;
+        ASSERT_TRUE(c.x >= 0 && c.y >= 0) << Frame(c) << "\n" << text;
+      }
+      ASSERT_TRUE(c.id.value == 0xFFFF || numbers.insert(c.id.value).second)
+          << "number " << c.id.value << " twice\n"
+          << text;
+      const bool name =
+          !c.id.text.empty() &&
+          (std::isalpha(static_cast<unsigned char>(c.id.text[0])) || c.id.text[0] == '_');
+      if (!name)
+        continue;
+      bool defined = KnownIdValue(c.id.text).has_value();
+      for (const IdDefinition& definition : design.Script().definitions)
+        defined = defined || (definition.name == c.id.text && definition.value == c.id.value);
+      ASSERT_TRUE(defined) << c.id.text << " has no definition\n" << text;
+    }
+    ASSERT_TRUE(design.Undo());
+    ASSERT_TRUE(SameScript(design.Script(), OtherScript())) << text;
+  }
+  EXPECT_GT(pasted, 0) << "some damaged texts still hold controls";
 }
 
 }  // namespace

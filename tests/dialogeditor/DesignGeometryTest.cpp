@@ -12,10 +12,10 @@ TEST(DesignGeometry, SnapToGridTakesTheNearestMultipleHalfWayUp)
   const struct {
     int value, grid, snapped;
   } cases[] = {
-      {5, 0, 5},  {5, 1, 5},  {-5, 1, -5},                 // no grid
-      {5, 4, 4},  {6, 4, 8},  {2, 4, 4},   {1, 4, 0},      // half way goes up
-      {-1, 4, 0}, {-2, 4, 0}, {-3, 4, -4}, {-6, 4, -4},    // before zero alike
-      {12, 4, 12}, {0, 8, 0}, {11, 5, 10}, {13, 5, 15},
+      {5, 0, 5},   {5, 1, 5},  {-5, 1, -5},               // no grid
+      {5, 4, 4},   {6, 4, 8},  {2, 4, 4},   {1, 4, 0},    // half way goes up
+      {-1, 4, 0},  {-2, 4, 0}, {-3, 4, -4}, {-6, 4, -4},  // before zero alike
+      {12, 4, 12}, {0, 8, 0},  {11, 5, 10}, {13, 5, 15},
   };
   for (const auto& c : cases)
     EXPECT_EQ(SnapToGrid(c.value, c.grid), c.snapped) << c.value << " on a grid of " << c.grid;
@@ -44,7 +44,8 @@ TEST(DesignGeometry, HandleNearFindsEachGripWithinTheTolerance)
       {"on an edge between grips", 20, 20, 2, Handle::None},
       {"nearer the right than the corner", 50, 27, 8, Handle::Right},
   };
-  for (const auto& c : cases) EXPECT_EQ(HandleNear(frame, c.x, c.y, c.tolerance), c.handle) << c.row;
+  for (const auto& c : cases)
+    EXPECT_EQ(HandleNear(frame, c.x, c.y, c.tolerance), c.handle) << c.row;
 }
 
 TEST(DesignGeometry, HandleNearPrefersACornerWhereGripsCrowd)

@@ -143,8 +143,14 @@ struct Change {
 
 const Change kChanges[] = {
     {"Move", [](Design& d) { return d.MoveSelection(2, -3); }},
-    {"Size", [](Design& d) { return d.SetControlRect(kOk, UnitRect{100, 8, 40, 20}); }},
-    {"Move", [](Design& d) { return d.SetControlRect(kOk, UnitRect{90, 4, 50, 14}); }},
+    {"Size",
+     [](Design& d) {
+       return d.SetControlRect(kOk, UnitRect{100, 8, 40, 20});
+     }},
+    {"Move",
+     [](Design& d) {
+       return d.SetControlRect(kOk, UnitRect{90, 4, 50, 14});
+     }},
     {"Delete", [](Design& d) { return d.DeleteSelection(); }},
     {"Cut", [](Design& d) { return d.CutSelection(); }},
     {"Add",
@@ -208,9 +214,14 @@ TEST(DesignChanges, AChangeThatChangesNothingIsNoStep)
          d.Select(-1);
          return d.MoveSelection(5, 5);
        }},
-      {"the same frame", [](Design& d) { return d.SetControlRect(kOk, UnitRect{100, 8, 50, 14}); }},
+      {"the same frame",
+       [](Design& d) {
+         return d.SetControlRect(kOk, UnitRect{100, 8, 50, 14});
+       }},
       {"a frame for no control",
-       [](Design& d) { return d.SetControlRect(kSampleControls, UnitRect{1, 1, 1, 1}); }},
+       [](Design& d) {
+         return d.SetControlRect(kSampleControls, UnitRect{1, 1, 1, 1});
+       }},
       {"delete nothing selected",
        [](Design& d) {
          d.Select(-1);

@@ -44,8 +44,10 @@ int LeastOffset(int least)
 // is resized.
 void KeepEdgeAtZero(int old, bool resized, int& position, int& length)
 {
-  if (position == old || position >= 0) return;
-  if (resized) length += position;
+  if (position == old || position >= 0)
+    return;
+  if (resized)
+    length += position;
   position = 0;
 }
 
@@ -74,7 +76,8 @@ const DialogResource& Design::Dialog() const
 
 void Design::ChooseDialog(int index)
 {
-  if (index < 0 || index >= static_cast<int>(script_.dialogs.size()) || index == dialog_) return;
+  if (index < 0 || index >= static_cast<int>(script_.dialogs.size()) || index == dialog_)
+    return;
   dialog_ = index;
   selection_.clear();
 }
@@ -93,7 +96,8 @@ void Design::Select(int control)
 
 void Design::ToggleSelection(int control)
 {
-  if (control < 0 || control >= static_cast<int>(Dialog().controls.size())) return;
+  if (control < 0 || control >= static_cast<int>(Dialog().controls.size()))
+    return;
   const auto found = std::find(selection_.begin(), selection_.end(), control);
   if (found != selection_.end())
     selection_.erase(found);
@@ -103,7 +107,8 @@ void Design::ToggleSelection(int control)
 
 void Design::SelectWithin(UnitRect area, bool add)
 {
-  if (!add) selection_.clear();
+  if (!add)
+    selection_.clear();
   area = Normalized(area);
   const auto& controls = Dialog().controls;
   for (int i = 0; i < static_cast<int>(controls.size()); ++i)
@@ -126,7 +131,8 @@ int Design::ControlAt(int x, int y) const
   const auto& controls = Dialog().controls;
   for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
     const UnitRect rect = ControlRect(controls[i]);
-    if (!Contains(rect, x, y)) continue;
+    if (!Contains(rect, x, y))
+      continue;
     const long long area = static_cast<long long>(rect.width) * rect.height;
     if (found < 0 || area <= foundArea) {
       found = i;
@@ -138,7 +144,8 @@ int Design::ControlAt(int x, int y) const
 
 Handle Design::HandleAt(int control, int x, int y, int tolerance) const
 {
-  if (control < 0 || control >= static_cast<int>(Dialog().controls.size())) return Handle::None;
+  if (control < 0 || control >= static_cast<int>(Dialog().controls.size()))
+    return Handle::None;
   return HandleNear(ControlRect(Dialog().controls[control]), x, y, tolerance);
 }
 
@@ -172,7 +179,8 @@ void Design::Restore(DesignState state)
 
 bool Design::Add(DialogControl control)
 {
-  if (dialog_ < 0) return false;
+  if (dialog_ < 0)
+    return false;
   ResourceScript changed = Edited();
   auto& controls = changed.dialogs[dialog_].controls;
   controls.push_back(std::move(control));
@@ -191,14 +199,16 @@ bool Design::SetSelectedRects(const std::vector<UnitRect>& rects, const std::str
     moved = moved || !SameRect(ControlRect(control), rects[i]);
     SetRect(control, rects[i]);
   }
-  if (!moved) return false;
+  if (!moved)
+    return false;
   Commit(std::move(changed), DesignView{dialog_, selection_}, stepName);
   return true;
 }
 
 bool Design::MoveSelection(int dx, int dy)
 {
-  if (selection_.empty()) return false;
+  if (selection_.empty())
+    return false;
   const auto& controls = Dialog().controls;
   int left = controls[selection_.front()].x, top = controls[selection_.front()].y;
   for (int i : selection_) {
@@ -221,14 +231,16 @@ bool Design::MoveSelection(int dx, int dy)
 
 bool Design::SetControlRect(int control, UnitRect rect)
 {
-  if (control < 0 || control >= static_cast<int>(Dialog().controls.size())) return false;
+  if (control < 0 || control >= static_cast<int>(Dialog().controls.size()))
+    return false;
   const UnitRect old = ControlRect(Dialog().controls[control]);
   const bool resized = rect.width != old.width || rect.height != old.height;
   KeepEdgeAtZero(old.x, resized, rect.x, rect.width);
   KeepEdgeAtZero(old.y, resized, rect.y, rect.height);
   rect.width = std::max(rect.width, 1);
   rect.height = std::max(rect.height, 1);
-  if (SameRect(rect, old)) return false;
+  if (SameRect(rect, old))
+    return false;
   ResourceScript changed = Edited();
   SetRect(changed.dialogs[dialog_].controls[control], rect);
   const bool sized = rect.width != old.width || rect.height != old.height;
@@ -238,12 +250,14 @@ bool Design::SetControlRect(int control, UnitRect rect)
 
 bool Design::DeleteSelectionAs(const std::string& stepName)
 {
-  if (selection_.empty()) return false;
+  if (selection_.empty())
+    return false;
   ResourceScript changed = Edited();
   auto& controls = changed.dialogs[dialog_].controls;
   std::vector<DialogControl> kept;
   for (int i = 0; i < static_cast<int>(controls.size()); ++i)
-    if (!IsSelected(selection_, i)) kept.push_back(std::move(controls[i]));
+    if (!IsSelected(selection_, i))
+      kept.push_back(std::move(controls[i]));
   controls = std::move(kept);
   Commit(std::move(changed), DesignView{dialog_, {}}, stepName);
   return true;
@@ -271,9 +285,11 @@ bool Design::Align(Alignment how)
 bool Design::SetTabPosition(int control, int position)
 {
   const int count = static_cast<int>(Dialog().controls.size());
-  if (control < 0 || control >= count) return false;
+  if (control < 0 || control >= count)
+    return false;
   position = std::clamp(position, 0, count - 1);
-  if (position == control) return false;
+  if (position == control)
+    return false;
   ResourceScript changed = Edited();
   auto& controls = changed.dialogs[dialog_].controls;
   DialogControl moved = std::move(controls[control]);
@@ -295,10 +311,12 @@ bool Design::SetTabPosition(int control, int position)
 
 bool Design::SetDialogSize(int width, int height)
 {
-  if (dialog_ < 0) return false;
+  if (dialog_ < 0)
+    return false;
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (width == Dialog().width && height == Dialog().height) return false;
+  if (width == Dialog().width && height == Dialog().height)
+    return false;
   ResourceScript changed = Edited();
   changed.dialogs[dialog_].width = width;
   changed.dialogs[dialog_].height = height;
@@ -308,7 +326,8 @@ bool Design::SetDialogSize(int width, int height)
 
 bool Design::ChangeScript(const ResourceScript& changed, const std::string& stepName)
 {
-  if (SameScript(changed, script_)) return false;
+  if (SameScript(changed, script_))
+    return false;
   ResourceScript taken = changed;
   // A dialog whose values changed is written anew, not from its old text.
   for (size_t i = 0; i < taken.dialogs.size() && i < taken.dialogTexts.size(); ++i)
@@ -321,7 +340,8 @@ bool Design::ChangeScript(const ResourceScript& changed, const std::string& step
   if (after.dialog == dialog_ && dialog_ >= 0) {
     const int count = static_cast<int>(taken.dialogs[dialog_].controls.size());
     for (int i : selection_)
-      if (i < count) after.selection.push_back(i);
+      if (i < count)
+        after.selection.push_back(i);
   }
   Commit(std::move(taken), std::move(after), stepName);
   return true;
@@ -334,24 +354,28 @@ std::string Design::CopySelection() const
 
 bool Design::Paste(const std::string& text)
 {
-  if (dialog_ < 0) return false;
+  if (dialog_ < 0)
+    return false;
   ResourceScript changed = Edited();
   std::vector<int> pasted = PasteClipboardText(changed, dialog_, text);
-  if (pasted.empty()) return false;
+  if (pasted.empty())
+    return false;
   Commit(std::move(changed), DesignView{dialog_, std::move(pasted)}, kPasteStep);
   return true;
 }
 
 bool Design::Undo()
 {
-  if (!history_.CanUndo()) return false;
+  if (!history_.CanUndo())
+    return false;
   Restore(history_.Undo());
   return true;
 }
 
 bool Design::Redo()
 {
-  if (!history_.CanRedo()) return false;
+  if (!history_.CanRedo())
+    return false;
   Restore(history_.Redo());
   return true;
 }

@@ -21,7 +21,8 @@ constexpr int kPasteTries = 32;
 // Whether an id is written as a name (a C identifier) rather than a number.
 bool IsName(const std::string& text)
 {
-  if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+  if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])))
+    return false;
   return std::all_of(text.begin(), text.end(), [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
   });
@@ -30,7 +31,8 @@ bool IsName(const std::string& text)
 const IdDefinition* DefinitionOf(const ResourceScript& script, const std::string& name)
 {
   for (const IdDefinition& definition : script.definitions)
-    if (definition.name == name) return &definition;
+    if (definition.name == name)
+      return &definition;
   return nullptr;
 }
 

@@ -16,7 +16,8 @@ void DesignHistory::Record(const std::string& name, DesignView before, DesignSta
 {
   steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
   // The saved position was among the steps undone: no position reaches it now.
-  if (savedReachable_ && saved_ > Position()) savedReachable_ = false;
+  if (savedReachable_ && saved_ > Position())
+    savedReachable_ = false;
   steps_.push_back(Step{name, std::move(before), std::move(after)});
   ++done_;
   if (steps_.size() > limit_) {

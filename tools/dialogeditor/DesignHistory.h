@@ -62,8 +62,8 @@ class DesignHistory {
   std::size_t limit_;
   ResourceScript origin_;  // the script before the oldest kept step
   std::deque<Step> steps_;
-  std::size_t done_ = 0;      // steps_[0 .. done_) are done
-  uint64_t dropped_ = 0;      // steps dropped at the front
-  uint64_t saved_ = 0;        // the position marked saved
+  std::size_t done_ = 0;        // steps_[0 .. done_) are done
+  uint64_t dropped_ = 0;        // steps dropped at the front
+  uint64_t saved_ = 0;          // the position marked saved
   bool savedReachable_ = true;  // false once that position left the history
 };
