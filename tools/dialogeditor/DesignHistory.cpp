@@ -2,10 +2,7 @@
 
 #include <utility>
 
-DesignHistory::DesignHistory(ResourceScript initial, std::size_t steps)
-    : limit_(steps < 1 ? 1 : steps), origin_(std::move(initial))
-{
-}
+DesignHistory::DesignHistory(ResourceScript initial) : origin_(std::move(initial)) {}
 
 uint64_t DesignHistory::Position() const
 {
@@ -20,7 +17,7 @@ void DesignHistory::Record(const std::string& name, DesignView before, DesignSta
     savedReachable_ = false;
   steps_.push_back(Step{name, std::move(before), std::move(after)});
   ++done_;
-  if (steps_.size() > limit_) {
+  if (steps_.size() > kHistorySteps) {
     origin_ = std::move(steps_.front().after.script);
     steps_.pop_front();
     --done_;
