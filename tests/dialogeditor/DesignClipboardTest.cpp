@@ -210,6 +210,33 @@ TEST(DesignClipboard, PastedControlsStayInsideTheDialog)
          "High's bottom at 46 comes up to the dialog's at 40";
 }
 
+TEST(DesignClipboard, AnIdWrittenAsAnExpressionTravelsAsItsNumber)
+{
+  ResourceScript sample = SampleScript();
+  sample.definitions.push_back(IdDefinition{"IDC_BASE", 200, false});
+  sample.dialogs[0].controls[kLow].id = IdText{"IDC_BASE + 1", 201};
+  sample.dialogs[0].controls[kHigh].id = IdText{"0x66", 102};
+  const std::string text = Copied(sample, {kLow, kHigh});
+  EXPECT_EQ(text.find("IDC_BASE"), std::string::npos) << text;
+  Design design(OtherScript());
+  ASSERT_TRUE(design.Paste(text));
+  EXPECT_EQ(design.Dialog().controls[2].id.text, "201");
+  EXPECT_EQ(design.Dialog().controls[2].id.value, 201);
+  EXPECT_EQ(design.Dialog().controls[3].id.text, "0x66") << "a number stays as written";
+  EXPECT_EQ(design.Dialog().controls[3].id.value, 102);
+
+  // Pasted from elsewhere, an expression of names the text defines.
+  Design other(OtherScript());
+  ASSERT_TRUE(
+      other.Paste("#define IDC_FIRST 400\n"
+                  "1 DIALOG 0, 0, 100, 50\n"
+                  "BEGIN\n"
+                  "  CHECKBOX \"Second\", IDC_FIRST + 1, 4, 30, 40, 10\n"
+                  "END\n"));
+  EXPECT_EQ(other.Dialog().controls[2].id.text, "401");
+  EXPECT_EQ(other.Script().definitions.size(), OtherScript().definitions.size());
+}
+
 TEST(DesignClipboard, AHandWrittenTextPastesToo)
 {
   // Controls before the dialog's edges come inside it; a name defined in the

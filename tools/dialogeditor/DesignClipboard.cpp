@@ -28,6 +28,27 @@ bool IsName(const std::string& text)
   });
 }
 
+// Whether an id is written as a plain number: decimal, maybe negative, or
+// hexadecimal.
+bool IsNumber(const std::string& text)
+{
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  const size_t first = hex ? 2 : text.size() > 1 && text[0] == '-' ? 1 : 0;
+  return first < text.size() && std::all_of(text.begin() + first, text.end(), [hex](char c) {
+           return hex ? std::isxdigit(static_cast<unsigned char>(c))
+                      : std::isdigit(static_cast<unsigned char>(c));
+         });
+}
+
+// An id as it can travel: a name or a number stays, one written as an
+// expression (of names the receiving script may lack) becomes its number.
+IdText Travelling(IdText id)
+{
+  if (!IsName(id.text) && !IsNumber(id.text))
+    id.text = std::to_string(id.value);
+  return id;
+}
+
 const IdDefinition* DefinitionOf(const ResourceScript& script, const std::string& name)
 {
   for (const IdDefinition& definition : script.definitions)
@@ -49,6 +70,7 @@ bool IdUsed(const DialogResource& dialog, uint16_t value)
 // not know is defined with the number the clipboard gave it.
 void TakeId(ResourceScript& script, const DialogResource& dialog, IdText& id)
 {
+  id = Travelling(id);
   const bool name = IsName(id.text);
   const IdDefinition* defined = name ? DefinitionOf(script, id.text) : nullptr;
   const std::optional<uint16_t> known = name ? KnownIdValue(id.text) : std::nullopt;
@@ -130,6 +152,7 @@ std::string ClipboardText(const ResourceScript& script, const DialogResource& di
   for (int i : copied) {
     const DialogControl& control = dialog.controls[i];
     holder.controls.push_back(control);
+    holder.controls.back().id = Travelling(control.id);
     const IdDefinition* defined = DefinitionOf(script, control.id.text);
     if (defined && !DefinitionOf(clip, defined->name)) {
       clip.definitions.push_back(IdDefinition{defined->name, defined->value, false});
