@@ -237,6 +237,31 @@ TEST(DesignClipboard, AnIdWrittenAsAnExpressionTravelsAsItsNumber)
   EXPECT_EQ(other.Script().definitions.size(), OtherScript().definitions.size());
 }
 
+TEST(DesignClipboard, StylesWrittenWithTheScriptsOwnNamesTravelAsValues)
+{
+  // The source script names style bits of its own; the text cannot carry
+  // those names, so the styles travel as the platform's and the library's
+  // names for their values.
+  ResourceScript sample = SampleScript();
+  sample.texts[0] += "#define LEVEL_STYLE (WS_TABSTOP | 0x0200)\n";
+  DialogControl repeat = MakeControl(ControlKind::Control, "Up", "IDC_UP", 131, 100, 30, 20, 14);
+  repeat.className = "ZELTButton";
+  repeat.style = Style{0x50010200, "LEVEL_STYLE", 0x50010200};
+  repeat.exStyle = Style{0x00000200, "LEVEL_EDGE", 0x00000200};
+  sample.dialogs[0].controls.push_back(repeat);
+  sample.dialogs[0].style = Style{0x80C80000, "LEVEL_DIALOG_STYLE", 0x80C80000};
+  sample.definitions.push_back(IdDefinition{"IDC_UP", 131, false});
+  const std::string text = Copied(sample, {kOk, kSampleControls});
+  EXPECT_EQ(text.find("LEVEL_"), std::string::npos) << text;
+
+  Design design(OtherScript());
+  ASSERT_TRUE(design.Paste(text)) << text;
+  const DialogControl& pasted = design.Dialog().controls.back();
+  EXPECT_EQ(pasted.className, "ZELTButton");
+  EXPECT_EQ(pasted.style.value, 0x50010200u);
+  EXPECT_EQ(pasted.exStyle.value, 0x00000200u);
+}
+
 TEST(DesignClipboard, AHandWrittenTextPastesToo)
 {
   // Controls before the dialog's edges come inside it; a name defined in the

@@ -42,11 +42,37 @@ bool IsNumber(const std::string& text)
 
 // An id as it can travel: a name or a number stays, one written as an
 // expression (of names the receiving script may lack) becomes its number.
-IdText Travelling(IdText id)
+IdText TravellingId(IdText id)
 {
   if (!IsName(id.text) && !IsNumber(id.text))
     id.text = std::to_string(id.value);
   return id;
+}
+
+// A control as it can travel: its id as above, and its styles named anew
+// from their values, since names the script defines for style bits do not
+// travel with it.
+DialogControl TravellingControl(DialogControl control)
+{
+  control.id = TravellingId(control.id);
+  control.style.text.clear();
+  control.exStyle.text.clear();
+  return control;
+}
+
+// The dialog that carries copied controls: the size and font they were
+// placed by, and its own style named anew; nothing that names things of the
+// script.
+DialogResource CarryingDialog(const DialogResource& dialog)
+{
+  DialogResource carrier;
+  carrier.name = IdText{"1", 1};
+  carrier.extended = dialog.extended;
+  carrier.width = dialog.width;
+  carrier.height = dialog.height;
+  carrier.style.value = dialog.style.value;
+  carrier.font = dialog.font;
+  return carrier;
 }
 
 const IdDefinition* DefinitionOf(const ResourceScript& script, const std::string& name)
@@ -70,7 +96,7 @@ bool IdUsed(const DialogResource& dialog, uint16_t value)
 // not know is defined with the number the clipboard gave it.
 void TakeId(ResourceScript& script, const DialogResource& dialog, IdText& id)
 {
-  id = Travelling(id);
+  id = TravellingId(id);
   const bool name = IsName(id.text);
   const IdDefinition* defined = name ? DefinitionOf(script, id.text) : nullptr;
   const std::optional<uint16_t> known = name ? KnownIdValue(id.text) : std::nullopt;
@@ -146,13 +172,11 @@ std::string ClipboardText(const ResourceScript& script, const DialogResource& di
   std::vector<int> copied = controls;
   std::sort(copied.begin(), copied.end());
   ResourceScript clip;
-  DialogResource holder = dialog;
-  holder.controls.clear();
+  DialogResource carrier = CarryingDialog(dialog);
   std::string defines;
   for (int i : copied) {
     const DialogControl& control = dialog.controls[i];
-    holder.controls.push_back(control);
-    holder.controls.back().id = Travelling(control.id);
+    carrier.controls.push_back(TravellingControl(control));
     const IdDefinition* defined = DefinitionOf(script, control.id.text);
     if (defined && !DefinitionOf(clip, defined->name)) {
       clip.definitions.push_back(IdDefinition{defined->name, defined->value, false});
@@ -160,7 +184,7 @@ std::string ClipboardText(const ResourceScript& script, const DialogResource& di
     }
   }
   clip.texts = {defines + "\n", std::string()};
-  clip.dialogs = {holder};
+  clip.dialogs = {carrier};
   clip.dialogTexts = {std::string()};
   return WriteResourceScript(clip);
 }
