@@ -2,21 +2,12 @@
 // the dialog.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "Alignment.h"
+#include "UnitRectText.h"
 
 namespace {
-
-std::string Text(const std::vector<UnitRect>& rects)
-{
-  std::string text;
-  for (const UnitRect& r : rects)
-    text += "{" + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
-            std::to_string(r.width) + "," + std::to_string(r.height) + "}";
-  return text;
-}
 
 // Three controls in a dialog of 200 x 100, the first selected first.
 const std::vector<UnitRect> kSelected = {{20, 10, 40, 14}, {70, 30, 20, 10}, {5, 60, 60, 8}};
@@ -36,11 +27,13 @@ TEST(Alignment, EachAlignmentOnThreeControls)
       {"same width", Alignment::SameWidth, {{20, 10, 40, 14}, {70, 30, 40, 10}, {5, 60, 40, 8}}},
       {"same height", Alignment::SameHeight, {{20, 10, 40, 14}, {70, 30, 20, 14}, {5, 60, 60, 14}}},
       // The group spans x 5..90 (85 wide) and y 10..68 (58 high).
-      {"centre across", Alignment::CentreAcross, {{72, 10, 40, 14}, {122, 30, 20, 10}, {57, 60, 60, 8}}},
+      {"centre across",
+       Alignment::CentreAcross,
+       {{72, 10, 40, 14}, {122, 30, 20, 10}, {57, 60, 60, 8}}},
       {"centre down", Alignment::CentreDown, {{20, 21, 40, 14}, {70, 41, 20, 10}, {5, 71, 60, 8}}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Text(Aligned(kSelected, c.how, kWidth, kHeight)), Text(c.aligned)) << c.row;
+    EXPECT_EQ(RectsText(Aligned(kSelected, c.how, kWidth, kHeight)), RectsText(c.aligned)) << c.row;
 }
 
 TEST(Alignment, OneControlIsOnlyCentred)
@@ -57,7 +50,7 @@ TEST(Alignment, OneControlIsOnlyCentred)
       {Alignment::CentreDown, {{10, 40, 40, 20}}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Text(Aligned(one, c.how, kWidth, kHeight)), Text(c.aligned))
+    EXPECT_EQ(RectsText(Aligned(one, c.how, kWidth, kHeight)), RectsText(c.aligned))
         << "alignment " << static_cast<int>(c.how);
   EXPECT_TRUE(Aligned({}, Alignment::CentreAcross, kWidth, kHeight).empty());
 }
@@ -66,8 +59,8 @@ TEST(Alignment, NothingGoesBeforeTheDialogsEdge)
 {
   // A group wider than the dialog starts at its left edge.
   const std::vector<UnitRect> wide = {{30, 0, 150, 10}, {100, 20, 150, 10}};
-  EXPECT_EQ(Text(Aligned(wide, Alignment::CentreAcross, kWidth, kHeight)),
-            Text({{0, 0, 150, 10}, {70, 20, 150, 10}}));
+  EXPECT_EQ(RectsText(Aligned(wide, Alignment::CentreAcross, kWidth, kHeight)),
+            RectsText({{0, 0, 150, 10}, {70, 20, 150, 10}}));
 }
 
 }  // namespace

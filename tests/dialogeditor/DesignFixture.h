@@ -10,8 +10,8 @@
 #include "StyleNames.h"
 
 inline DialogControl MakeControl(ControlKind kind, const std::string& text,
-                                 const std::string& idText, uint16_t id, int x, int y,
-                                 int width, int height)
+                                 const std::string& idText, uint16_t id, int x, int y, int width,
+                                 int height)
 {
   DialogControl control;
   control.kind = kind;

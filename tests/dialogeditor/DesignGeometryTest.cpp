@@ -3,29 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "DesignGeometry.h"
+#include "UnitRectText.h"
 
 namespace {
-
-::testing::AssertionResult IsRect(const UnitRect& actual, const UnitRect& expected)
-{
-  if (actual.x == expected.x && actual.y == expected.y && actual.width == expected.width &&
-      actual.height == expected.height)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "got {" << actual.x << ", " << actual.y << ", " << actual.width << ", "
-         << actual.height << "}, expected {" << expected.x << ", " << expected.y << ", "
-         << expected.width << ", " << expected.height << "}";
-}
 
 TEST(DesignGeometry, SnapToGridTakesTheNearestMultipleHalfWayUp)
 {
   const struct {
     int value, grid, snapped;
   } cases[] = {
-      {5, 0, 5},  {5, 1, 5},  {-5, 1, -5},                 // no grid
-      {5, 4, 4},  {6, 4, 8},  {2, 4, 4},   {1, 4, 0},      // half way goes up
-      {-1, 4, 0}, {-2, 4, 0}, {-3, 4, -4}, {-6, 4, -4},    // before zero alike
-      {12, 4, 12}, {0, 8, 0}, {11, 5, 10}, {13, 5, 15},
+      {5, 0, 5},   {5, 1, 5},  {-5, 1, -5},               // no grid
+      {5, 4, 4},   {6, 4, 8},  {2, 4, 4},   {1, 4, 0},    // half way goes up
+      {-1, 4, 0},  {-2, 4, 0}, {-3, 4, -4}, {-6, 4, -4},  // before zero alike
+      {12, 4, 12}, {0, 8, 0},  {11, 5, 10}, {13, 5, 15},
   };
   for (const auto& c : cases)
     EXPECT_EQ(SnapToGrid(c.value, c.grid), c.snapped) << c.value << " on a grid of " << c.grid;
@@ -54,7 +44,8 @@ TEST(DesignGeometry, HandleNearFindsEachGripWithinTheTolerance)
       {"on an edge between grips", 20, 20, 2, Handle::None},
       {"nearer the right than the corner", 50, 27, 8, Handle::Right},
   };
-  for (const auto& c : cases) EXPECT_EQ(HandleNear(frame, c.x, c.y, c.tolerance), c.handle) << c.row;
+  for (const auto& c : cases)
+    EXPECT_EQ(HandleNear(frame, c.x, c.y, c.tolerance), c.handle) << c.row;
 }
 
 TEST(DesignGeometry, HandleNearPrefersACornerWhereGripsCrowd)
@@ -100,7 +91,8 @@ TEST(DesignGeometry, ResizedRectDragsTheGrippedEdgesOnly)
       {"corner past both", Handle::TopLeft, 45, 45, 4, {49, 35, 1, 1}},
   };
   for (const auto& c : cases)
-    EXPECT_TRUE(IsRect(ResizedRect(frame, c.handle, c.dx, c.dy, c.grid), c.resized)) << c.row;
+    EXPECT_EQ(RectText(ResizedRect(frame, c.handle, c.dx, c.dy, c.grid)), RectText(c.resized))
+        << c.row;
 }
 
 TEST(DesignGeometry, ContainmentCountsTheRightAndBottomEdgesOut)
@@ -112,7 +104,7 @@ TEST(DesignGeometry, ContainmentCountsTheRightAndBottomEdgesOut)
   EXPECT_FALSE(Contains(frame, 30, 36));
   EXPECT_TRUE(Encloses(frame, frame));
   EXPECT_FALSE(Encloses(frame, UnitRect{10, 20, 41, 16}));
-  EXPECT_TRUE(IsRect(Normalized(UnitRect{50, 36, -40, -16}), frame));
+  EXPECT_EQ(RectText(Normalized(UnitRect{50, 36, -40, -16})), RectText(frame));
 }
 
 }  // namespace

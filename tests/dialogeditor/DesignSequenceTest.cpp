@@ -21,25 +21,46 @@ const unsigned kSeeds[] = {1, 2, 3, 29, 500};
 
 class ModelledRun {
  public:
-  explicit ModelledRun(unsigned seed) : random_(seed), design_(SampleScript()), scripts_{SampleScript()} {}
+  explicit ModelledRun(unsigned seed)
+      : random_(seed), design_(SampleScript()), scripts_{SampleScript()}
+  {
+  }
 
   // One random action; returns what it was, for the failure message.
   std::string Act()
   {
     switch (Pick(0, 18)) {
-      case 0: design_.Select(Pick(-1, Controls())); return "select";
-      case 1: design_.ToggleSelection(Pick(0, Controls())); return "toggle";
-      case 2: design_.SelectAll(); return "select all";
-      case 3: design_.ChooseDialog(Pick(0, 1)); return "choose dialog";
-      case 4: Undo(); return "undo";
-      case 5: Redo(); return "redo";
-      case 6: Changed(design_.MoveSelection(Pick(-20, 20), Pick(-20, 20))); return "move";
+      case 0:
+        design_.Select(Pick(-1, Controls()));
+        return "select";
+      case 1:
+        design_.ToggleSelection(Pick(0, Controls()));
+        return "toggle";
+      case 2:
+        design_.SelectAll();
+        return "select all";
+      case 3:
+        design_.ChooseDialog(Pick(0, 1));
+        return "choose dialog";
+      case 4:
+        Undo();
+        return "undo";
+      case 5:
+        Redo();
+        return "redo";
+      case 6:
+        Changed(design_.MoveSelection(Pick(-20, 20), Pick(-20, 20)));
+        return "move";
       case 7:
-        Changed(design_.SetControlRect(Pick(-1, Controls()),
-                                       UnitRect{Pick(-5, 100), Pick(-5, 60), Pick(-2, 40), Pick(-2, 20)}));
+        Changed(design_.SetControlRect(Pick(-1, Controls()), UnitRect{Pick(-5, 100), Pick(-5, 60),
+                                                                      Pick(-2, 40), Pick(-2, 20)}));
         return "set frame";
-      case 8: Changed(design_.DeleteSelection()); return "delete";
-      case 9: Changed(design_.CutSelection()); return "cut";
+      case 8:
+        Changed(design_.DeleteSelection());
+        return "delete";
+      case 9:
+        Changed(design_.CutSelection());
+        return "cut";
       case 10:
         Changed(design_.Add(MakeControl(ControlKind::PushButton, "New", "IDC_NEW", 110,
                                         Pick(0, 100), Pick(0, 60), 40, 14)));
@@ -47,13 +68,29 @@ class ModelledRun {
       case 11:
         Changed(design_.Align(static_cast<Alignment>(Pick(0, 7))));
         return "align";
-      case 12: Changed(design_.SetTabPosition(Pick(-1, Controls()), Pick(-1, Controls()))); return "tab order";
-      case 13: Changed(design_.SetDialogSize(Pick(-1, 200), Pick(-1, 100))); return "dialog size";
-      case 14: ChangeCaption(); return "properties";
-      case 15: Undo(); Undo(); return "undo twice";
-      case 16: copied_ = design_.CopySelection(); return "copy";
-      case 17: Changed(design_.Paste(copied_)); return "paste";
-      default: Redo(); Redo(); return "redo twice";
+      case 12:
+        Changed(design_.SetTabPosition(Pick(-1, Controls()), Pick(-1, Controls())));
+        return "tab order";
+      case 13:
+        Changed(design_.SetDialogSize(Pick(-1, 200), Pick(-1, 100)));
+        return "dialog size";
+      case 14:
+        ChangeCaption();
+        return "properties";
+      case 15:
+        Undo();
+        Undo();
+        return "undo twice";
+      case 16:
+        copied_ = design_.CopySelection();
+        return "copy";
+      case 17:
+        Changed(design_.Paste(copied_));
+        return "paste";
+      default:
+        Redo();
+        Redo();
+        return "redo twice";
     }
   }
 
@@ -66,7 +103,8 @@ class ModelledRun {
     std::vector<int> selection = design_.Selection();
     for (int selected : selection)
       ASSERT_TRUE(selected >= 0 && selected < controls)
-          << "after step " << step << ", " << action << ": control " << selected << " of " << controls;
+          << "after step " << step << ", " << action << ": control " << selected << " of "
+          << controls;
     std::sort(selection.begin(), selection.end());
     ASSERT_TRUE(std::adjacent_find(selection.begin(), selection.end()) == selection.end())
         << "after step " << step << ", " << action << ": a control selected twice";
@@ -94,7 +132,8 @@ class ModelledRun {
 
   void Changed(bool changed)
   {
-    if (!changed) return;
+    if (!changed)
+      return;
     scripts_.resize(position_ + 1);
     scripts_.push_back(design_.Script());
     ++position_;
@@ -108,7 +147,8 @@ class ModelledRun {
     changed.dialogs[design_.DialogIndex()].caption = "Caption " + std::to_string(Pick(0, 3));
     const bool taken = design_.ChangeScript(changed, "Properties");
     // The change empties the dialog's text, which the copy still has.
-    if (taken) changed.dialogTexts[design_.DialogIndex()].clear();
+    if (taken)
+      changed.dialogTexts[design_.DialogIndex()].clear();
     ASSERT_EQ(taken, !SameScript(changed, scripts_[position_]));
     Changed(taken);
   }
@@ -116,13 +156,15 @@ class ModelledRun {
   void Undo()
   {
     ASSERT_EQ(design_.Undo(), position_ > 0);
-    if (position_ > 0) --position_;
+    if (position_ > 0)
+      --position_;
   }
   void Redo()
   {
     const bool possible = position_ + 1 < scripts_.size();
     ASSERT_EQ(design_.Redo(), possible);
-    if (possible) ++position_;
+    if (possible)
+      ++position_;
   }
 
   std::mt19937 random_;
@@ -140,7 +182,8 @@ TEST(DesignSequences, UndoAndRedoAlwaysGiveTheScriptOfTheirStep)
     for (int step = 0; step < kStepsPerRun; ++step) {
       const std::string action = run.Act();
       run.Check(action, step);
-      if (::testing::Test::HasFatalFailure()) return;
+      if (::testing::Test::HasFatalFailure())
+        return;
     }
     run.UndoAll();
     EXPECT_TRUE(SameScript(run.design().Script(), run.First())) << "everything undone";

@@ -10,21 +10,15 @@
 #include "Design.h"
 #include "DesignFixture.h"
 #include "ScriptComparison.h"
+#include "UnitRectText.h"
 
 namespace {
 
 using Selection = std::vector<int>;
 
-UnitRect RectOf(const Design& design, int control)
+std::string FrameOf(const Design& design, int control)
 {
-  const DialogControl& c = design.Dialog().controls[control];
-  return UnitRect{c.x, c.y, c.width, c.height};
-}
-
-std::string Text(const UnitRect& r)
-{
-  return "{" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) +
-         "," + std::to_string(r.height) + "}";
+  return RectText(ControlRect(design.Dialog().controls[control]));
 }
 
 std::vector<std::string> Captions(const Design& design)
@@ -149,8 +143,14 @@ struct Change {
 
 const Change kChanges[] = {
     {"Move", [](Design& d) { return d.MoveSelection(2, -3); }},
-    {"Size", [](Design& d) { return d.SetControlRect(kOk, UnitRect{100, 8, 40, 20}); }},
-    {"Move", [](Design& d) { return d.SetControlRect(kOk, UnitRect{90, 4, 50, 14}); }},
+    {"Size",
+     [](Design& d) {
+       return d.SetControlRect(kOk, UnitRect{100, 8, 40, 20});
+     }},
+    {"Move",
+     [](Design& d) {
+       return d.SetControlRect(kOk, UnitRect{90, 4, 50, 14});
+     }},
     {"Delete", [](Design& d) { return d.DeleteSelection(); }},
     {"Cut", [](Design& d) { return d.CutSelection(); }},
     {"Add",
@@ -214,9 +214,14 @@ TEST(DesignChanges, AChangeThatChangesNothingIsNoStep)
          d.Select(-1);
          return d.MoveSelection(5, 5);
        }},
-      {"the same frame", [](Design& d) { return d.SetControlRect(kOk, UnitRect{100, 8, 50, 14}); }},
+      {"the same frame",
+       [](Design& d) {
+         return d.SetControlRect(kOk, UnitRect{100, 8, 50, 14});
+       }},
       {"a frame for no control",
-       [](Design& d) { return d.SetControlRect(kSampleControls, UnitRect{1, 1, 1, 1}); }},
+       [](Design& d) {
+         return d.SetControlRect(kSampleControls, UnitRect{1, 1, 1, 1});
+       }},
       {"delete nothing selected",
        [](Design& d) {
          d.Select(-1);
@@ -261,8 +266,8 @@ TEST(DesignChanges, MovesStopAtTheDialogsEdgeTogether)
 {
   Design design = SampleWithSelection();  // OK at 100, 8; Low at 16, 20
   ASSERT_TRUE(design.MoveSelection(-30, -12));
-  EXPECT_EQ(Text(RectOf(design, kLow)), Text({0, 12, 60, 10})) << "Low stops at the left edge";
-  EXPECT_EQ(Text(RectOf(design, kOk)), Text({84, 0, 50, 14})) << "OK stops at the top";
+  EXPECT_EQ(FrameOf(design, kLow), RectText({0, 12, 60, 10})) << "Low stops at the left edge";
+  EXPECT_EQ(FrameOf(design, kOk), RectText({84, 0, 50, 14})) << "OK stops at the top";
   EXPECT_EQ(design.Selection(), (Selection{kOk, kLow}));
 }
 
@@ -274,7 +279,7 @@ TEST(DesignChanges, AControlBeforeTheEdgeMayOnlyMoveBack)
   design.Select(kOk);
   EXPECT_FALSE(design.MoveSelection(-4, 0));
   ASSERT_TRUE(design.MoveSelection(2, 0));
-  EXPECT_EQ(RectOf(design, kOk).x, -3);
+  EXPECT_EQ(design.Dialog().controls[kOk].x, -3);
 }
 
 TEST(DesignChanges, SetControlRectKeepsTheFrameInTheDialog)
@@ -294,7 +299,7 @@ TEST(DesignChanges, SetControlRectKeepsTheFrameInTheDialog)
   for (const auto& c : cases) {
     Design design(SampleScript());
     ASSERT_TRUE(design.SetControlRect(kOk, c.given)) << c.row;
-    EXPECT_EQ(Text(RectOf(design, kOk)), Text(c.taken)) << c.row;
+    EXPECT_EQ(FrameOf(design, kOk), RectText(c.taken)) << c.row;
     EXPECT_EQ(design.UndoName(), c.step) << c.row;
   }
 }
@@ -358,11 +363,11 @@ TEST(DesignChanges, AlignLinesUpTheSelectionAgainstItsFirstControl)
 {
   Design design = SampleWithSelection();  // OK first, then Low
   ASSERT_TRUE(design.Align(Alignment::Top));
-  EXPECT_EQ(Text(RectOf(design, kLow)), Text({16, 8, 60, 10}));
-  EXPECT_EQ(Text(RectOf(design, kOk)), Text({100, 8, 50, 14}));
+  EXPECT_EQ(FrameOf(design, kLow), RectText({16, 8, 60, 10}));
+  EXPECT_EQ(FrameOf(design, kOk), RectText({100, 8, 50, 14}));
   design.Select(kOk);
   ASSERT_TRUE(design.Align(Alignment::CentreDown));
-  EXPECT_EQ(Text(RectOf(design, kOk)), Text({100, 33, 50, 14}));
+  EXPECT_EQ(FrameOf(design, kOk), RectText({100, 33, 50, 14}));
 }
 
 TEST(DesignChanges, ChangeScriptWritesAnewOnlyTheDialogsItChanged)
@@ -410,11 +415,11 @@ TEST(DesignHistory, UndoBringsBackTheDialogOfItsStep)
   ASSERT_TRUE(design.Undo());
   EXPECT_EQ(design.DialogIndex(), 0);
   EXPECT_EQ(design.Selection(), Selection{kOk});
-  EXPECT_EQ(RectOf(design, kOk).y, 8);
+  EXPECT_EQ(design.Dialog().controls[kOk].y, 8);
   design.ChooseDialog(1);
   ASSERT_TRUE(design.Redo());
   EXPECT_EQ(design.DialogIndex(), 0);
-  EXPECT_EQ(RectOf(design, kOk).y, 18);
+  EXPECT_EQ(design.Dialog().controls[kOk].y, 18);
 }
 
 TEST(DesignHistory, ANewChangeAfterUndoDropsTheStepsUndone)
@@ -465,11 +470,11 @@ TEST(DesignHistory, TheOldestStepsAreDropped)
   size_t undone = 0;
   while (design.Undo()) ++undone;
   EXPECT_EQ(undone, kHistorySteps);
-  EXPECT_EQ(RectOf(design, kOk).y, 8 + 3) << "the three oldest moves stay";
+  EXPECT_EQ(design.Dialog().controls[kOk].y, 8 + 3) << "the three oldest moves stay";
   EXPECT_TRUE(design.Modified()) << "the saved script left the history";
   while (design.Redo()) {
   }
-  EXPECT_EQ(RectOf(design, kOk).y, 8 + static_cast<int>(kHistorySteps) + 3);
+  EXPECT_EQ(design.Dialog().controls[kOk].y, 8 + static_cast<int>(kHistorySteps) + 3);
 }
 
 }  // namespace

@@ -24,14 +24,27 @@ void Centre(std::vector<UnitRect>& rects, int UnitRect::*position, int UnitRect:
 void AlignTo(const UnitRect& first, Alignment how, UnitRect& rect)
 {
   switch (how) {
-    case Alignment::Left: rect.x = first.x; break;
-    case Alignment::Right: rect.x = first.x + first.width - rect.width; break;
-    case Alignment::Top: rect.y = first.y; break;
-    case Alignment::Bottom: rect.y = first.y + first.height - rect.height; break;
-    case Alignment::SameWidth: rect.width = first.width; break;
-    case Alignment::SameHeight: rect.height = first.height; break;
+    case Alignment::Left:
+      rect.x = first.x;
+      break;
+    case Alignment::Right:
+      rect.x = first.x + first.width - rect.width;
+      break;
+    case Alignment::Top:
+      rect.y = first.y;
+      break;
+    case Alignment::Bottom:
+      rect.y = first.y + first.height - rect.height;
+      break;
+    case Alignment::SameWidth:
+      rect.width = first.width;
+      break;
+    case Alignment::SameHeight:
+      rect.height = first.height;
+      break;
     case Alignment::CentreAcross:
-    case Alignment::CentreDown: break;
+    case Alignment::CentreDown:
+      break;
   }
   rect.x = std::max(rect.x, 0);
   rect.y = std::max(rect.y, 0);
@@ -46,7 +59,8 @@ bool AlignsToFirst(Alignment how)
 
 std::vector<UnitRect> Aligned(std::vector<UnitRect> rects, Alignment how, int width, int height)
 {
-  if (rects.empty() || (AlignsToFirst(how) && rects.size() < 2)) return rects;
+  if (rects.empty() || (AlignsToFirst(how) && rects.size() < 2))
+    return rects;
   if (how == Alignment::CentreAcross) {
     Centre(rects, &UnitRect::x, &UnitRect::width, width);
   } else if (how == Alignment::CentreDown) {

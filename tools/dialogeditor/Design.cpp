@@ -19,22 +19,12 @@ constexpr char kTabOrderStep[] = "Tab Order";
 constexpr char kDialogSizeStep[] = "Dialog Size";
 constexpr char kPasteStep[] = "Paste";
 
-UnitRect RectOf(const DialogControl& control)
-{
-  return UnitRect{control.x, control.y, control.width, control.height};
-}
-
 void SetRect(DialogControl& control, const UnitRect& rect)
 {
   control.x = rect.x;
   control.y = rect.y;
   control.width = rect.width;
   control.height = rect.height;
-}
-
-bool SameRect(const UnitRect& a, const UnitRect& b)
-{
-  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
 bool IsSelected(const std::vector<int>& selection, int control)
@@ -54,8 +44,10 @@ int LeastOffset(int least)
 // is resized.
 void KeepEdgeAtZero(int old, bool resized, int& position, int& length)
 {
-  if (position == old || position >= 0) return;
-  if (resized) length += position;
+  if (position == old || position >= 0)
+    return;
+  if (resized)
+    length += position;
   position = 0;
 }
 
@@ -84,7 +76,8 @@ const DialogResource& Design::Dialog() const
 
 void Design::ChooseDialog(int index)
 {
-  if (index < 0 || index >= static_cast<int>(script_.dialogs.size()) || index == dialog_) return;
+  if (index < 0 || index >= static_cast<int>(script_.dialogs.size()) || index == dialog_)
+    return;
   dialog_ = index;
   selection_.clear();
 }
@@ -103,7 +96,8 @@ void Design::Select(int control)
 
 void Design::ToggleSelection(int control)
 {
-  if (control < 0 || control >= static_cast<int>(Dialog().controls.size())) return;
+  if (control < 0 || control >= static_cast<int>(Dialog().controls.size()))
+    return;
   const auto found = std::find(selection_.begin(), selection_.end(), control);
   if (found != selection_.end())
     selection_.erase(found);
@@ -113,11 +107,12 @@ void Design::ToggleSelection(int control)
 
 void Design::SelectWithin(UnitRect area, bool add)
 {
-  if (!add) selection_.clear();
+  if (!add)
+    selection_.clear();
   area = Normalized(area);
   const auto& controls = Dialog().controls;
   for (int i = 0; i < static_cast<int>(controls.size()); ++i)
-    if (Encloses(area, RectOf(controls[i])) && !IsSelected(selection_, i))
+    if (Encloses(area, ControlRect(controls[i])) && !IsSelected(selection_, i))
       selection_.push_back(i);
 }
 
@@ -135,8 +130,9 @@ int Design::ControlAt(int x, int y) const
   long long foundArea = 0;
   const auto& controls = Dialog().controls;
   for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
-    const UnitRect rect = RectOf(controls[i]);
-    if (!Contains(rect, x, y)) continue;
+    const UnitRect rect = ControlRect(controls[i]);
+    if (!Contains(rect, x, y))
+      continue;
     const long long area = static_cast<long long>(rect.width) * rect.height;
     if (found < 0 || area <= foundArea) {
       found = i;
@@ -148,8 +144,9 @@ int Design::ControlAt(int x, int y) const
 
 Handle Design::HandleAt(int control, int x, int y, int tolerance) const
 {
-  if (control < 0 || control >= static_cast<int>(Dialog().controls.size())) return Handle::None;
-  return HandleNear(RectOf(Dialog().controls[control]), x, y, tolerance);
+  if (control < 0 || control >= static_cast<int>(Dialog().controls.size()))
+    return Handle::None;
+  return HandleNear(ControlRect(Dialog().controls[control]), x, y, tolerance);
 }
 
 UnitRect Design::Resized(UnitRect rect, Handle handle, int dx, int dy, int grid) const
@@ -182,7 +179,8 @@ void Design::Restore(DesignState state)
 
 bool Design::Add(DialogControl control)
 {
-  if (dialog_ < 0) return false;
+  if (dialog_ < 0)
+    return false;
   ResourceScript changed = Edited();
   auto& controls = changed.dialogs[dialog_].controls;
   controls.push_back(std::move(control));
@@ -198,17 +196,19 @@ bool Design::SetSelectedRects(const std::vector<UnitRect>& rects, const std::str
   bool moved = false;
   for (size_t i = 0; i < selection_.size(); ++i) {
     DialogControl& control = controls[selection_[i]];
-    moved = moved || !SameRect(RectOf(control), rects[i]);
+    moved = moved || !SameRect(ControlRect(control), rects[i]);
     SetRect(control, rects[i]);
   }
-  if (!moved) return false;
+  if (!moved)
+    return false;
   Commit(std::move(changed), DesignView{dialog_, selection_}, stepName);
   return true;
 }
 
 bool Design::MoveSelection(int dx, int dy)
 {
-  if (selection_.empty()) return false;
+  if (selection_.empty())
+    return false;
   const auto& controls = Dialog().controls;
   int left = controls[selection_.front()].x, top = controls[selection_.front()].y;
   for (int i : selection_) {
@@ -221,7 +221,7 @@ bool Design::MoveSelection(int dx, int dy)
   dy = std::max(dy, LeastOffset(top));
   std::vector<UnitRect> rects;
   for (int i : selection_) {
-    UnitRect rect = RectOf(controls[i]);
+    UnitRect rect = ControlRect(controls[i]);
     rect.x += dx;
     rect.y += dy;
     rects.push_back(rect);
@@ -231,14 +231,16 @@ bool Design::MoveSelection(int dx, int dy)
 
 bool Design::SetControlRect(int control, UnitRect rect)
 {
-  if (control < 0 || control >= static_cast<int>(Dialog().controls.size())) return false;
-  const UnitRect old = RectOf(Dialog().controls[control]);
+  if (control < 0 || control >= static_cast<int>(Dialog().controls.size()))
+    return false;
+  const UnitRect old = ControlRect(Dialog().controls[control]);
   const bool resized = rect.width != old.width || rect.height != old.height;
   KeepEdgeAtZero(old.x, resized, rect.x, rect.width);
   KeepEdgeAtZero(old.y, resized, rect.y, rect.height);
   rect.width = std::max(rect.width, 1);
   rect.height = std::max(rect.height, 1);
-  if (SameRect(rect, old)) return false;
+  if (SameRect(rect, old))
+    return false;
   ResourceScript changed = Edited();
   SetRect(changed.dialogs[dialog_].controls[control], rect);
   const bool sized = rect.width != old.width || rect.height != old.height;
@@ -248,12 +250,14 @@ bool Design::SetControlRect(int control, UnitRect rect)
 
 bool Design::DeleteSelectionAs(const std::string& stepName)
 {
-  if (selection_.empty()) return false;
+  if (selection_.empty())
+    return false;
   ResourceScript changed = Edited();
   auto& controls = changed.dialogs[dialog_].controls;
   std::vector<DialogControl> kept;
   for (int i = 0; i < static_cast<int>(controls.size()); ++i)
-    if (!IsSelected(selection_, i)) kept.push_back(std::move(controls[i]));
+    if (!IsSelected(selection_, i))
+      kept.push_back(std::move(controls[i]));
   controls = std::move(kept);
   Commit(std::move(changed), DesignView{dialog_, {}}, stepName);
   return true;
@@ -272,7 +276,7 @@ bool Design::CutSelection()
 bool Design::Align(Alignment how)
 {
   std::vector<UnitRect> rects;
-  for (int i : selection_) rects.push_back(RectOf(Dialog().controls[i]));
+  for (int i : selection_) rects.push_back(ControlRect(Dialog().controls[i]));
   const DialogResource& dialog = Dialog();
   return !rects.empty() &&
          SetSelectedRects(Aligned(rects, how, dialog.width, dialog.height), kAlignStep);
@@ -281,9 +285,11 @@ bool Design::Align(Alignment how)
 bool Design::SetTabPosition(int control, int position)
 {
   const int count = static_cast<int>(Dialog().controls.size());
-  if (control < 0 || control >= count) return false;
+  if (control < 0 || control >= count)
+    return false;
   position = std::clamp(position, 0, count - 1);
-  if (position == control) return false;
+  if (position == control)
+    return false;
   ResourceScript changed = Edited();
   auto& controls = changed.dialogs[dialog_].controls;
   DialogControl moved = std::move(controls[control]);
@@ -305,10 +311,12 @@ bool Design::SetTabPosition(int control, int position)
 
 bool Design::SetDialogSize(int width, int height)
 {
-  if (dialog_ < 0) return false;
+  if (dialog_ < 0)
+    return false;
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (width == Dialog().width && height == Dialog().height) return false;
+  if (width == Dialog().width && height == Dialog().height)
+    return false;
   ResourceScript changed = Edited();
   changed.dialogs[dialog_].width = width;
   changed.dialogs[dialog_].height = height;
@@ -318,7 +326,8 @@ bool Design::SetDialogSize(int width, int height)
 
 bool Design::ChangeScript(const ResourceScript& changed, const std::string& stepName)
 {
-  if (SameScript(changed, script_)) return false;
+  if (SameScript(changed, script_))
+    return false;
   ResourceScript taken = changed;
   // A dialog whose values changed is written anew, not from its old text.
   for (size_t i = 0; i < taken.dialogs.size() && i < taken.dialogTexts.size(); ++i)
@@ -331,7 +340,8 @@ bool Design::ChangeScript(const ResourceScript& changed, const std::string& step
   if (after.dialog == dialog_ && dialog_ >= 0) {
     const int count = static_cast<int>(taken.dialogs[dialog_].controls.size());
     for (int i : selection_)
-      if (i < count) after.selection.push_back(i);
+      if (i < count)
+        after.selection.push_back(i);
   }
   Commit(std::move(taken), std::move(after), stepName);
   return true;
@@ -344,24 +354,28 @@ std::string Design::CopySelection() const
 
 bool Design::Paste(const std::string& text)
 {
-  if (dialog_ < 0) return false;
+  if (dialog_ < 0)
+    return false;
   ResourceScript changed = Edited();
   std::vector<int> pasted = PasteClipboardText(changed, dialog_, text);
-  if (pasted.empty()) return false;
+  if (pasted.empty())
+    return false;
   Commit(std::move(changed), DesignView{dialog_, std::move(pasted)}, kPasteStep);
   return true;
 }
 
 bool Design::Undo()
 {
-  if (!history_.CanUndo()) return false;
+  if (!history_.CanUndo())
+    return false;
   Restore(history_.Undo());
   return true;
 }
 
 bool Design::Redo()
 {
-  if (!history_.CanRedo()) return false;
+  if (!history_.CanRedo())
+    return false;
   Restore(history_.Redo());
   return true;
 }

@@ -56,6 +56,9 @@ class Design {
   bool Add(DialogControl control);
   // Moves the selected controls; none goes to a negative position.
   bool MoveSelection(int dx, int dy);
+  // Gives `control` the frame `rect`, as the step "Size", or "Move" when
+  // only its place changes. An edge taken before the dialog's left or top
+  // edge stops there, and the frame keeps at least 1 x 1.
   bool SetControlRect(int control, UnitRect rect);
   bool DeleteSelection();
   // DeleteSelection as the step "Cut", once the caller has put

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 
+#include "DesignGeometry.h"
 #include "IdNames.h"
 #include "ScriptReader.h"
 #include "ScriptWriter.h"
@@ -20,16 +21,65 @@ constexpr int kPasteTries = 32;
 // Whether an id is written as a name (a C identifier) rather than a number.
 bool IsName(const std::string& text)
 {
-  if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+  if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])))
+    return false;
   return std::all_of(text.begin(), text.end(), [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
   });
 }
 
+// Whether an id is written as a plain number: decimal, maybe negative, or
+// hexadecimal.
+bool IsNumber(const std::string& text)
+{
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  const size_t first = hex ? 2 : text.size() > 1 && text[0] == '-' ? 1 : 0;
+  return first < text.size() && std::all_of(text.begin() + first, text.end(), [hex](char c) {
+           return hex ? std::isxdigit(static_cast<unsigned char>(c))
+                      : std::isdigit(static_cast<unsigned char>(c));
+         });
+}
+
+// An id as it can travel: a name or a number stays, one written as an
+// expression (of names the receiving script may lack) becomes its number.
+IdText TravellingId(IdText id)
+{
+  if (!IsName(id.text) && !IsNumber(id.text))
+    id.text = std::to_string(id.value);
+  return id;
+}
+
+// A control as it can travel: its id as above, and its styles named anew
+// from their values, since names the script defines for style bits do not
+// travel with it.
+DialogControl TravellingControl(DialogControl control)
+{
+  control.id = TravellingId(control.id);
+  control.style.text.clear();
+  control.exStyle.text.clear();
+  return control;
+}
+
+// The dialog that carries copied controls: the size and font they were
+// placed by, and its own style named anew; nothing that names things of the
+// script.
+DialogResource CarryingDialog(const DialogResource& dialog)
+{
+  DialogResource carrier;
+  carrier.name = IdText{"1", 1};
+  carrier.extended = dialog.extended;
+  carrier.width = dialog.width;
+  carrier.height = dialog.height;
+  carrier.style.value = dialog.style.value;
+  carrier.font = dialog.font;
+  return carrier;
+}
+
 const IdDefinition* DefinitionOf(const ResourceScript& script, const std::string& name)
 {
   for (const IdDefinition& definition : script.definitions)
-    if (definition.name == name) return &definition;
+    if (definition.name == name)
+      return &definition;
   return nullptr;
 }
 
@@ -46,6 +96,7 @@ bool IdUsed(const DialogResource& dialog, uint16_t value)
 // not know is defined with the number the clipboard gave it.
 void TakeId(ResourceScript& script, const DialogResource& dialog, IdText& id)
 {
+  id = TravellingId(id);
   const bool name = IsName(id.text);
   const IdDefinition* defined = name ? DefinitionOf(script, id.text) : nullptr;
   const std::optional<uint16_t> known = name ? KnownIdValue(id.text) : std::nullopt;
@@ -64,8 +115,8 @@ void TakeId(ResourceScript& script, const DialogResource& dialog, IdText& id)
 bool LiesOnALikeControl(const DialogControl& pasted, const std::vector<DialogControl>& controls)
 {
   return std::any_of(controls.begin(), controls.end(), [&pasted](const DialogControl& c) {
-    return c.kind == pasted.kind && c.className == pasted.className && c.x == pasted.x &&
-           c.y == pasted.y && c.width == pasted.width && c.height == pasted.height;
+    return c.kind == pasted.kind && c.className == pasted.className &&
+           SameRect(ControlRect(c), ControlRect(pasted));
   });
 }
 
@@ -121,12 +172,11 @@ std::string ClipboardText(const ResourceScript& script, const DialogResource& di
   std::vector<int> copied = controls;
   std::sort(copied.begin(), copied.end());
   ResourceScript clip;
-  DialogResource holder = dialog;
-  holder.controls.clear();
+  DialogResource carrier = CarryingDialog(dialog);
   std::string defines;
   for (int i : copied) {
     const DialogControl& control = dialog.controls[i];
-    holder.controls.push_back(control);
+    carrier.controls.push_back(TravellingControl(control));
     const IdDefinition* defined = DefinitionOf(script, control.id.text);
     if (defined && !DefinitionOf(clip, defined->name)) {
       clip.definitions.push_back(IdDefinition{defined->name, defined->value, false});
@@ -134,7 +184,7 @@ std::string ClipboardText(const ResourceScript& script, const DialogResource& di
     }
   }
   clip.texts = {defines + "\n", std::string()};
-  clip.dialogs = {holder};
+  clip.dialogs = {carrier};
   clip.dialogTexts = {std::string()};
   return WriteResourceScript(clip);
 }

@@ -13,15 +13,16 @@ struct Grip {
   int vertical;
 };
 constexpr Grip kGrips[] = {
-    {Handle::TopLeft, -1, -1},    {Handle::TopRight, 1, -1}, {Handle::BottomRight, 1, 1},
-    {Handle::BottomLeft, -1, 1},  {Handle::Left, -1, 0},     {Handle::Top, 0, -1},
-    {Handle::Right, 1, 0},        {Handle::Bottom, 0, 1},
+    {Handle::TopLeft, -1, -1},   {Handle::TopRight, 1, -1}, {Handle::BottomRight, 1, 1},
+    {Handle::BottomLeft, -1, 1}, {Handle::Left, -1, 0},     {Handle::Top, 0, -1},
+    {Handle::Right, 1, 0},       {Handle::Bottom, 0, 1},
 };
 
 const Grip* GripOf(Handle handle)
 {
   for (const Grip& grip : kGrips)
-    if (grip.handle == handle) return &grip;
+    if (grip.handle == handle)
+      return &grip;
   return nullptr;
 }
 
@@ -48,12 +49,24 @@ void DragEdge(int side, int delta, int grid, int& start, int& length)
 
 int SnapToGrid(int value, int grid)
 {
-  if (grid <= 1) return value;
+  if (grid <= 1)
+    return value;
   // Rounds half up on both sides of zero: floor((value + grid / 2) / grid).
   const int shifted = value + grid / 2;
   int quotient = shifted / grid;
-  if (shifted % grid != 0 && shifted < 0) --quotient;
+  if (shifted % grid != 0 && shifted < 0)
+    --quotient;
   return quotient * grid;
+}
+
+UnitRect ControlRect(const DialogControl& control)
+{
+  return UnitRect{control.x, control.y, control.width, control.height};
+}
+
+bool SameRect(const UnitRect& a, const UnitRect& b)
+{
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
 bool Contains(const UnitRect& rect, int x, int y)
@@ -86,9 +99,8 @@ Handle HandleNear(const UnitRect& rect, int x, int y, int tolerance)
   Handle nearest = Handle::None;
   int nearestDistance = tolerance + 1;
   for (const Grip& grip : kGrips) {
-    const int distance =
-        std::max(std::abs(x - GripPosition(grip.horizontal, rect.x, rect.width)),
-                 std::abs(y - GripPosition(grip.vertical, rect.y, rect.height)));
+    const int distance = std::max(std::abs(x - GripPosition(grip.horizontal, rect.x, rect.width)),
+                                  std::abs(y - GripPosition(grip.vertical, rect.y, rect.height)));
     if (distance < nearestDistance) {
       nearest = grip.handle;
       nearestDistance = distance;
@@ -100,7 +112,8 @@ Handle HandleNear(const UnitRect& rect, int x, int y, int tolerance)
 UnitRect ResizedRect(const UnitRect& rect, Handle handle, int dx, int dy, int grid)
 {
   const Grip* grip = GripOf(handle);
-  if (!grip) return rect;
+  if (!grip)
+    return rect;
   UnitRect resized = rect;
   DragEdge(grip->horizontal, dx, grid, resized.x, resized.width);
   DragEdge(grip->vertical, dy, grid, resized.y, resized.height);

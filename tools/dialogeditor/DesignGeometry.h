@@ -3,9 +3,14 @@
 // and the grid that positions snap to.
 #pragma once
 
+#include "DialogModel.h"
+
 struct UnitRect {
   int x, y, width, height;
 };
+
+// A control's frame.
+UnitRect ControlRect(const DialogControl& control);
 
 // The eight grips on a selected control's frame.
 enum class Handle { None, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft };
@@ -14,6 +19,7 @@ enum class Handle { None, Left, TopLeft, Top, TopRight, Right, BottomRight, Bott
 // when grid is 1 or less.
 int SnapToGrid(int value, int grid);
 
+bool SameRect(const UnitRect& a, const UnitRect& b);
 // Whether the point lies in `rect` (its right and bottom edges outside).
 bool Contains(const UnitRect& rect, int x, int y);
 // Whether `inner` lies wholly within `outer`.

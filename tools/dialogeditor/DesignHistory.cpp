@@ -2,10 +2,7 @@
 
 #include <utility>
 
-DesignHistory::DesignHistory(ResourceScript initial, std::size_t steps)
-    : limit_(steps < 1 ? 1 : steps), origin_(std::move(initial))
-{
-}
+DesignHistory::DesignHistory(ResourceScript initial) : origin_(std::move(initial)) {}
 
 uint64_t DesignHistory::Position() const
 {
@@ -16,10 +13,11 @@ void DesignHistory::Record(const std::string& name, DesignView before, DesignSta
 {
   steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
   // The saved position was among the steps undone: no position reaches it now.
-  if (savedReachable_ && saved_ > Position()) savedReachable_ = false;
+  if (savedReachable_ && saved_ > Position())
+    savedReachable_ = false;
   steps_.push_back(Step{name, std::move(before), std::move(after)});
   ++done_;
-  if (steps_.size() > limit_) {
+  if (steps_.size() > kHistorySteps) {
     origin_ = std::move(steps_.front().after.script);
     steps_.pop_front();
     --done_;

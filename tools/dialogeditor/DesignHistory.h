@@ -29,7 +29,7 @@ constexpr std::size_t kHistorySteps = 500;
 class DesignHistory {
  public:
   // A history at `initial`, no steps, marked saved there.
-  explicit DesignHistory(ResourceScript initial, std::size_t steps = kHistorySteps);
+  explicit DesignHistory(ResourceScript initial);
 
   // Records the step named `name` from the current position, which the user
   // saw as `before`, to `after`. Steps undone before are dropped.
@@ -59,11 +59,10 @@ class DesignHistory {
   // dropping old steps keeps positions apart.
   uint64_t Position() const;
 
-  std::size_t limit_;
   ResourceScript origin_;  // the script before the oldest kept step
   std::deque<Step> steps_;
-  std::size_t done_ = 0;      // steps_[0 .. done_) are done
-  uint64_t dropped_ = 0;      // steps dropped at the front
-  uint64_t saved_ = 0;        // the position marked saved
-  bool savedReachable_ = true;  // false once that position left the history
+  std::size_t done_ = 0;        // steps_[0 .. done_) are done
+  uint64_t dropped_ = 0;        // steps dropped at the front
+  uint64_t saved_ = 0;          // the position marked saved
+  bool savedReachable_ = true;  // false once a new change dropped the steps to it
 };

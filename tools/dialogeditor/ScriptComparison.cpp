@@ -19,9 +19,9 @@ bool SameId(const IdText& a, const IdText& b)
 bool SameControl(const DialogControl& a, const DialogControl& b)
 {
   return std::tie(a.kind, a.text, a.textQuoted, a.hasText, a.className, a.classQuoted, a.x, a.y,
-                  a.width, a.height, a.helpId) ==
-             std::tie(b.kind, b.text, b.textQuoted, b.hasText, b.className, b.classQuoted, b.x,
-                      b.y, b.width, b.height, b.helpId) &&
+                  a.width, a.height, a.helpId) == std::tie(b.kind, b.text, b.textQuoted, b.hasText,
+                                                           b.className, b.classQuoted, b.x, b.y,
+                                                           b.width, b.height, b.helpId) &&
          SameId(a.id, b.id) && SameStyle(a.style, b.style) && SameStyle(a.exStyle, b.exStyle);
 }
 
@@ -46,14 +46,16 @@ bool SameList(const std::vector<T>& a, const std::vector<T>& b, Same same)
 
 bool SameDialog(const DialogResource& a, const DialogResource& b)
 {
-  if (a.font.has_value() != b.font.has_value()) return false;
-  if (a.font && !SameFont(*a.font, *b.font)) return false;
+  if (a.font.has_value() != b.font.has_value())
+    return false;
+  if (a.font && !SameFont(*a.font, *b.font))
+    return false;
   return std::tie(a.extended, a.memoryFlags, a.x, a.y, a.width, a.height, a.helpId, a.caption,
                   a.menu, a.windowClass, a.otherStatements) ==
-             std::tie(b.extended, b.memoryFlags, b.x, b.y, b.width, b.height, b.helpId,
-                      b.caption, b.menu, b.windowClass, b.otherStatements) &&
-         SameId(a.name, b.name) && SameStyle(a.style, b.style) &&
-         SameStyle(a.exStyle, b.exStyle) && SameList(a.controls, b.controls, SameControl);
+             std::tie(b.extended, b.memoryFlags, b.x, b.y, b.width, b.height, b.helpId, b.caption,
+                      b.menu, b.windowClass, b.otherStatements) &&
+         SameId(a.name, b.name) && SameStyle(a.style, b.style) && SameStyle(a.exStyle, b.exStyle) &&
+         SameList(a.controls, b.controls, SameControl);
 }
 
 bool SameScript(const ResourceScript& a, const ResourceScript& b)
