@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EditorDialogsFixture.h"
@@ -315,6 +316,26 @@ TEST_F(TestModeTest, OpensWithoutWhatTheEditorLacks)
   EXPECT_TRUE(icon);
   EXPECT_FALSE(missing);
   EXPECT_TRUE(label);
+}
+
+TEST_F(TestModeTest, AChildDialogRunsAsAWindowOfItsOwn)
+{
+  DialogResource dialog = DesignedDialog(
+      {Designed(ControlKind::LText, "", "Inside", 113, kChildVisible | WS_GROUP, 4, 4, 40, 8)});
+  dialog.style.value = (dialog.style.value & ~WS_POPUP) | WS_CHILD;
+  bool ownWindow = false;
+  std::thread user([&] {
+    HWND shown = vornel::test::WaitForDialog(kDesignedCaption, 5000);
+    ownWindow = shown != nullptr;
+    // Inside the disabled owner the designer could not reach it; close it
+    // all the same.
+    if (!shown)
+      shown = FindWindowEx(owner, nullptr, nullptr, kDesignedCaption);
+    SendMessage(shown, WM_COMMAND, IDCANCEL, 0);
+  });
+  RunTestDialog(owner, dialog);
+  user.join();
+  EXPECT_TRUE(ownWindow);
 }
 
 }  // namespace
