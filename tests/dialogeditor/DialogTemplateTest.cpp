@@ -251,6 +251,19 @@ std::vector<TemplateCase> TemplateCases()
                      "END\n",
                      {d}});
   }
+  {
+    // A model whose style word lacks DS_SETFONT while it has a font: the
+    // written script's FONT statement gives the bit.
+    DialogResource d = Dialog(false, kPopup | kCaption, 0, 0, 80, 40);
+    d.font = DialogFont{8, "MS Sans Serif", {}, {}, {}};
+    cases.push_back({"FontWithoutItsStyleBit",
+                     "1 DIALOG 0, 0, 80, 40\n"
+                     "STYLE 0x80C00000\n"
+                     "FONT 8, \"MS Sans Serif\"\n"
+                     "BEGIN\n"
+                     "END\n",
+                     {d}});
+  }
   return cases;
 }
 
