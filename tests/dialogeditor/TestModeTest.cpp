@@ -338,4 +338,35 @@ TEST_F(TestModeTest, AChildDialogRunsAsAWindowOfItsOwn)
   EXPECT_TRUE(ownWindow);
 }
 
+TEST_F(TestModeTest, TabGoesThroughTheControlsTabStops)
+{
+  using K = ControlKind;
+  const DialogResource dialog = DesignedDialog({
+      Designed(K::PushButton, "", "First", 201, kChildVisible | WS_TABSTOP, 4, 4, 40, 14),
+      Designed(K::LText, "", "Skipped", -1, kChildVisible | WS_GROUP, 4, 20, 40, 8),
+      Designed(K::Control, "ZELTNumEdit", "", 202, kChildVisible | WS_TABSTOP | NES_BORDER, 4, 30,
+               50, 12),
+      Designed(K::EditText, "", "", 203, kChildVisible | WS_TABSTOP | WS_BORDER, 4, 46, 50, 12),
+  });
+  std::vector<int> focused;
+  DialogUser user(kDesignedCaption, [&](HWND dialog) {
+    // The control (or the part of it) that has the focus.
+    const auto focusedId = [dialog] {
+      HWND focus = FocusOf(dialog);
+      while (focus && GetParent(focus) != dialog) focus = GetParent(focus);
+      return focus ? GetDlgCtrlID(focus) : 0;
+    };
+    focused.push_back(focusedId());
+    for (const int next : {202, 203, 201}) {
+      PressDialogKey(dialog, VK_TAB);
+      vornel::test::PumpUntil([&] { return focusedId() == next; });
+      focused.push_back(focusedId());
+    }
+    PressDialogKey(dialog, VK_ESCAPE);
+  });
+  RunTestDialog(owner, dialog);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(focused, (std::vector<int>{201, 202, 203, 201}));
+}
+
 }  // namespace
