@@ -8,12 +8,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "DialogTemplate.h"
 #include "ResFile.h"
+#include "ScriptReader.h"
 
 namespace {
 
@@ -248,6 +251,19 @@ std::vector<TemplateCase> TemplateCases()
                      "END\n",
                      {d}});
   }
+  {
+    // A model whose style word lacks DS_SETFONT while it has a font: the
+    // written script's FONT statement gives the bit.
+    DialogResource d = Dialog(false, kPopup | kCaption, 0, 0, 80, 40);
+    d.font = DialogFont{8, "MS Sans Serif", {}, {}, {}};
+    cases.push_back({"FontWithoutItsStyleBit",
+                     "1 DIALOG 0, 0, 80, 40\n"
+                     "STYLE 0x80C00000\n"
+                     "FONT 8, \"MS Sans Serif\"\n"
+                     "BEGIN\n"
+                     "END\n",
+                     {d}});
+  }
   return cases;
 }
 
@@ -292,6 +308,85 @@ std::string Hex(const std::vector<uint8_t>& bytes)
     out << cell;
   }
   return out.str();
+}
+
+// Scripts with no model written by hand, read by the script reader.
+const char* const kReadOnlyScripts[] = {
+    // The library's classes with their style names, ids by name and number.
+    "#include <windows.h>\n"
+    "#include \"ZeltccStyles.h\"\n"
+    "#define IDC_NUMBER 301\n"
+    "#define IDC_TREE 302\n"
+    "100 DIALOG DISCARDABLE 0, 0, 240, 120\n"
+    "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\n"
+    "CAPTION \"Library\"\n"
+    "FONT 8, \"MS Sans Serif\"\n"
+    "BEGIN\n"
+    "  CONTROL \"OK\", IDOK, \"ZELTButton\", WBS_DEFPUSHBUTTON | WS_CHILD | WS_VISIBLE | "
+    "WS_TABSTOP,"
+    " 8, 8, 40, 18\n"
+    "  CONTROL \"\", IDC_NUMBER, \"ZELTNumEdit\", NES_LEDDISPLAY | NES_RIGHT | NES_BORDER | "
+    "WS_CHILD"
+    " | WS_VISIBLE | WS_TABSTOP, 8, 30, 60, 12\n"
+    "  CONTROL \"\", IDC_TREE, \"ZELTHierList\", HLBS_NOTIFY | HLBS_SORT | WS_CHILD | WS_VISIBLE |"
+    " WS_BORDER | WS_VSCROLL, 80, 8, 100, 80\n"
+    "  CONTROL \"\", 303, \"DialClass\", WS_CHILD | WS_VISIBLE | WS_GROUP, 190, 8, 40, 40\n"
+    "END\n",
+    // Several dialogs with comments and other resources between them; a
+    // DIALOGEX font without weight; styles with NOT; texts with escapes.
+    "#include <windows.h>\n"
+    "/* A comment before the first dialog. */\n"
+    "FIRST DIALOGEX 10, 10, 150, 70\n"
+    "STYLE WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME\n"
+    "CAPTION \"Tab\\there \"\"quoted\"\"\"\n"
+    "FONT 8, \"Tahoma\"\n"
+    "BEGIN\n"
+    "  LTEXT \"Name:\", -1, 4, 4, 40, 8, NOT WS_GROUP\n"
+    "  EDITTEXT 10, 48, 4, 90, 12, ES_AUTOHSCROLL | NOT WS_BORDER, WS_EX_CLIENTEDGE\n"
+    "  AUTOCHECKBOX \"Keep\", 11, 4, 20, 60, 10, BS_LEFTTEXT | WS_DISABLED\n"
+    "  DEFPUSHBUTTON \"OK\", IDOK, 40, 50, 40, 14\n"
+    "  PUSHBUTTON \"Cancel\", IDCANCEL, 90, 50, 40, 14\n"
+    "END\n"
+    "// Between the dialogs.\n"
+    "STRINGTABLE\nBEGIN\n  7, \"seven\"\nEND\n"
+    "2 DIALOG 0, 0, 100, 40\n"
+    "CAPTION \"No style\"\n"
+    "BEGIN\n"
+    "  CTEXT \"Centre\", 20, 0, 0, 100, 10\n"
+    "  GROUPBOX \"Box\", 21, 0, 12, 100, 28, WS_TABSTOP\n"
+    "END\n",
+};
+
+// The text of a header the scripts include: the library's style names.
+std::optional<std::string> IncludedHeader(const std::string& name)
+{
+  std::ifstream in(std::string(VORNEL_STYLES_DIR) + "/" + name, std::ios::binary);
+  if (!in)
+    return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(DialogTemplateTest, ReadScriptsMakeTheBytesTheResourceCompilerMakes)
+{
+  std::vector<std::pair<std::string, std::string>> scripts;
+  for (const TemplateCase& c : TemplateCases()) scripts.emplace_back(c.name, c.script);
+  int number = 0;
+  for (const char* script : kReadOnlyScripts)
+    scripts.emplace_back("ReadOnly" + std::to_string(++number), script);
+  for (const auto& [name, script] : scripts) {
+    const ScriptReading reading = ReadResourceScript(script, IncludedHeader);
+    ASSERT_TRUE(reading.script) << name << ": line " << reading.errorLine << ": " << reading.error;
+    const auto compiled = CompiledDialogs(name, script);
+    ASSERT_EQ(compiled.size(), reading.script->dialogs.size()) << name;
+    for (size_t i = 0; i < compiled.size(); ++i) {
+      const std::vector<uint8_t> made = DialogTemplateBytes(reading.script->dialogs[i]);
+      EXPECT_EQ(made, compiled[i]) << name << ", dialog " << i << "\nmade:\n"
+                                   << Hex(made) << "\nwindres:\n"
+                                   << Hex(compiled[i]);
+    }
+  }
 }
 
 TEST(DialogTemplateTest, AreTheBytesTheResourceCompilerMakes)

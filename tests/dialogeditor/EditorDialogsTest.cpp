@@ -36,6 +36,7 @@ TEST_F(GridSizeTest, TakesTheTypedWidthAndHeight)
   DialogUser user("Grid Size", [](HWND dialog) {
     SetField(dialog, IDC_GRID_WIDTH, "8");
     SetField(dialog, IDC_GRID_HEIGHT, "100");
+    vornel::test::SaveWindowShot(dialog, "grid-size");
     PressDialogButton(dialog, IDOK);
   });
   EXPECT_TRUE(AskGridSize(owner, width, height));
@@ -104,6 +105,7 @@ TEST_F(ChooseDialogTest, ListsNamesAndCaptionsWithTheCurrentOneChosen)
       lines.push_back(line);
     }
     selected = SendMessage(list, LB_GETCURSEL, 0, 0);
+    vornel::test::SaveWindowShot(dialog, "choose-dialog");
     PressDialogButton(dialog, IDOK);
   });
   EXPECT_EQ(ChooseDialog(owner, script, 1), 1);

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EditorDialogsFixture.h"
@@ -315,6 +316,57 @@ TEST_F(TestModeTest, OpensWithoutWhatTheEditorLacks)
   EXPECT_TRUE(icon);
   EXPECT_FALSE(missing);
   EXPECT_TRUE(label);
+}
+
+TEST_F(TestModeTest, AChildDialogRunsAsAWindowOfItsOwn)
+{
+  DialogResource dialog = DesignedDialog(
+      {Designed(ControlKind::LText, "", "Inside", 113, kChildVisible | WS_GROUP, 4, 4, 40, 8)});
+  dialog.style.value = (dialog.style.value & ~WS_POPUP) | WS_CHILD;
+  bool ownWindow = false;
+  std::thread user([&] {
+    HWND shown = vornel::test::WaitForDialog(kDesignedCaption, 5000);
+    ownWindow = shown != nullptr;
+    // Inside the disabled owner the designer could not reach it; close it
+    // all the same.
+    if (!shown)
+      shown = FindWindowEx(owner, nullptr, nullptr, kDesignedCaption);
+    SendMessage(shown, WM_COMMAND, IDCANCEL, 0);
+  });
+  RunTestDialog(owner, dialog);
+  user.join();
+  EXPECT_TRUE(ownWindow);
+}
+
+TEST_F(TestModeTest, TabGoesThroughTheControlsTabStops)
+{
+  using K = ControlKind;
+  const DialogResource dialog = DesignedDialog({
+      Designed(K::PushButton, "", "First", 201, kChildVisible | WS_TABSTOP, 4, 4, 40, 14),
+      Designed(K::LText, "", "Skipped", -1, kChildVisible | WS_GROUP, 4, 20, 40, 8),
+      Designed(K::Control, "ZELTNumEdit", "", 202, kChildVisible | WS_TABSTOP | NES_BORDER, 4, 30,
+               50, 12),
+      Designed(K::EditText, "", "", 203, kChildVisible | WS_TABSTOP | WS_BORDER, 4, 46, 50, 12),
+  });
+  std::vector<int> focused;
+  DialogUser user(kDesignedCaption, [&](HWND dialog) {
+    // The control (or the part of it) that has the focus.
+    const auto focusedId = [dialog] {
+      HWND focus = FocusOf(dialog);
+      while (focus && GetParent(focus) != dialog) focus = GetParent(focus);
+      return focus ? GetDlgCtrlID(focus) : 0;
+    };
+    focused.push_back(focusedId());
+    for (const int next : {202, 203, 201}) {
+      PressDialogKey(dialog, VK_TAB);
+      vornel::test::PumpUntil([&] { return focusedId() == next; });
+      focused.push_back(focusedId());
+    }
+    PressDialogKey(dialog, VK_ESCAPE);
+  });
+  RunTestDialog(owner, dialog);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(focused, (std::vector<int>{201, 202, 203, 201}));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 namespace {
 
+// Where the captions start in the list, in dialog units: past most names.
+constexpr int kCaptionColumn = 96;
+
 class ChooseDialogDialog : public EditorDialog {
  public:
   ChooseDialogDialog(const ResourceScript& script, int current) : script(script), chosen(current) {}
@@ -13,6 +16,8 @@ class ChooseDialogDialog : public EditorDialog {
   void OnInit(HWND dialog) override
   {
     HWND list = GetDlgItem(dialog, IDC_DIALOG_LIST);
+    int tabStop = kCaptionColumn;
+    SendMessage(list, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
     for (const DialogResource& resource : script.dialogs) {
       const std::string line = resource.name.text + "\t" + resource.caption.value_or("");
       SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));

@@ -16,12 +16,7 @@ constexpr int kHighestId = 65535;
 constexpr uint16_t kStaticId = 0xFFFF;
 constexpr char kBadNumber[] = "The ID number must be from -1 to 65535.";
 
-struct StyleBox {
-  int id;
-  StyleBit bit;
-};
-
-const StyleBox kStyleBoxes[] = {
+const std::vector<StyleBox> kStyleBoxes = {
     {IDC_VISIBLE, kVisibleBit}, {IDC_DISABLED, kDisabledBit}, {IDC_GROUP, kGroupBit},
     {IDC_TABSTOP, kTabStopBit}, {IDC_BORDER, kBorderBit},
 };
@@ -61,8 +56,7 @@ class ControlPropertiesDialog : public EditorDialog {
       SetFieldText(window, IDC_CONTROL_TEXT, changed.text);
     else
       EnableWindow(GetDlgItem(window, IDC_CONTROL_TEXT), FALSE);
-    for (const StyleBox& box : kStyleBoxes)
-      ShowStyleBit(window, box.id, changed.style.value, box.bit);
+    ShowStyleBoxes(window, kStyleBoxes, changed.style.value);
     if (const auto own = OwnStyleOf(changed)) {
       SetFieldText(window, IDC_OWN_STYLE, own->label);
       ShowStyleBit(window, IDC_OWN_STYLE, changed.style.value, own->bit);
@@ -94,8 +88,7 @@ class ControlPropertiesDialog : public EditorDialog {
     result.id = {name, *value};
     if (result.hasText)
       result.text = FieldText(window, IDC_CONTROL_TEXT);
-    uint32_t style = result.style.value;
-    for (const StyleBox& box : kStyleBoxes) style = ReadStyleBit(window, box.id, style, box.bit);
+    uint32_t style = ReadStyleBoxes(window, kStyleBoxes, result.style.value);
     if (const auto own = OwnStyleOf(result))
       style = ReadStyleBit(window, IDC_OWN_STYLE, style, own->bit);
     result.style.value = style;
@@ -142,9 +135,10 @@ bool EditControlProperties(HWND owner, ResourceScript& script, int dialog, int c
       control >= static_cast<int>(script.dialogs[dialog].controls.size()))
     return false;
   ControlPropertiesDialog properties(script, dialog, control);
+  if (!RunEditorDialog(owner, IDD_CONTROL_PROPERTIES, properties))
+    return false;
   DialogControl& designed = script.dialogs[dialog].controls[control];
-  if (!RunEditorDialog(owner, IDD_CONTROL_PROPERTIES, properties) ||
-      (SameControlProperties(properties.changed, designed) && !properties.addedName))
+  if (SameControlProperties(properties.changed, designed) && !properties.addedName)
     return false;
   designed = std::move(properties.changed);
   if (properties.addedName)

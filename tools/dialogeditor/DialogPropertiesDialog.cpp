@@ -13,21 +13,16 @@ constexpr int kLargestPoints = 72;
 constexpr char kBadSize[] = "The width and height must be from 1 to 32767 dialog units.";
 constexpr char kBadPoints[] = "The font size must be from 1 to 72 points.";
 
-struct StyleBox {
-  int id;
-  StyleBit bit;
-};
-
 // The boxes of the dialog's own style; the Popup and Child buttons are
 // handled apart, as only a checked one changes the style.
-const StyleBox kStyleBoxes[] = {
+const std::vector<StyleBox> kStyleBoxes = {
     {IDC_DIALOG_VISIBLE, kVisibleBit},   {IDC_HAS_CAPTION, kCaptionBit},
     {IDC_SYSTEM_MENU, kSystemMenuBit},   {IDC_MODAL_FRAME, kModalFrameBit},
     {IDC_THICK_FRAME, kThickFrameBit},   {IDC_MINIMIZE_BOX, kMinimizeBoxBit},
     {IDC_MAXIMIZE_BOX, kMaximizeBoxBit},
 };
 
-const StyleBox kKindButtons[] = {{IDC_POPUP, kPopupBit}, {IDC_CHILD, kChildBit}};
+const std::vector<StyleBox> kKindButtons = {{IDC_POPUP, kPopupBit}, {IDC_CHILD, kChildBit}};
 
 class DialogPropertiesDialog : public EditorDialog {
  public:
@@ -42,10 +37,8 @@ class DialogPropertiesDialog : public EditorDialog {
     }
     SetFieldText(dialog, IDC_WIDTH, std::to_string(resource.width));
     SetFieldText(dialog, IDC_HEIGHT, std::to_string(resource.height));
-    for (const StyleBox& box : kKindButtons)
-      ShowStyleBit(dialog, box.id, resource.style.value, box.bit);
-    for (const StyleBox& box : kStyleBoxes)
-      ShowStyleBit(dialog, box.id, resource.style.value, box.bit);
+    ShowStyleBoxes(dialog, kKindButtons, resource.style.value);
+    ShowStyleBoxes(dialog, kStyleBoxes, resource.style.value);
   }
 
   bool OnOk(HWND dialog) override
@@ -73,8 +66,7 @@ class DialogPropertiesDialog : public EditorDialog {
       if (BoxChecked(dialog, box.id))
         style = WithStyleBit(style, box.bit, true);
     }
-    for (const StyleBox& box : kStyleBoxes) style = ReadStyleBit(dialog, box.id, style, box.bit);
-    changed.style.value = style;
+    changed.style.value = ReadStyleBoxes(dialog, kStyleBoxes, style);
     resource = std::move(changed);
     return true;
   }

@@ -262,15 +262,18 @@ void WriteFont(TemplateWriter& out, const DialogResource& dialog)
 
 std::vector<uint8_t> DialogTemplateBytes(const DialogResource& dialog)
 {
+  // A FONT statement gives the dialog DS_SETFONT, so a dialog with a font
+  // has the bit even where its style word was set without it.
+  const uint32_t style = dialog.style.value | (dialog.font ? kSetFont : 0);
   TemplateWriter out;
   if (dialog.extended) {
     out.Word(kExtendedVersion);
     out.Word(kOrdinalMark);
     out.DWord(HelpIdValue(dialog.helpId));
     out.DWord(dialog.exStyle.value);
-    out.DWord(dialog.style.value);
+    out.DWord(style);
   } else {
-    out.DWord(dialog.style.value);
+    out.DWord(style);
     out.DWord(dialog.exStyle.value);
   }
   out.Word(static_cast<uint32_t>(dialog.controls.size()));
@@ -284,7 +287,7 @@ std::vector<uint8_t> DialogTemplateBytes(const DialogResource& dialog)
     out.NameOrOrdinal(dialog.menu);
   WriteWindowClass(out, dialog.windowClass);
   out.Text(dialog.caption.value_or(""));
-  if (dialog.style.value & kSetFont)
+  if (style & kSetFont)
     WriteFont(out, dialog);
   for (const DialogControl& control : dialog.controls) WriteControl(out, control, dialog.extended);
   return std::move(out).Bytes();

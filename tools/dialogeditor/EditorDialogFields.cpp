@@ -110,6 +110,17 @@ uint32_t ReadStyleBit(HWND dialog, int id, uint32_t style, StyleBit bit)
   return checked == HasStyleBit(style, bit) ? style : WithStyleBit(style, bit, checked);
 }
 
+void ShowStyleBoxes(HWND dialog, const std::vector<StyleBox>& boxes, uint32_t style)
+{
+  for (const StyleBox& box : boxes) ShowStyleBit(dialog, box.id, style, box.bit);
+}
+
+uint32_t ReadStyleBoxes(HWND dialog, const std::vector<StyleBox>& boxes, uint32_t style)
+{
+  for (const StyleBox& box : boxes) style = ReadStyleBit(dialog, box.id, style, box.bit);
+  return style;
+}
+
 void RefuseField(HWND dialog, int id, const std::string& message)
 {
   MessageBox(dialog, message.c_str(), kMessageCaption, MB_OK | MB_ICONEXCLAMATION);

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "PropertyStyles.h"
 
@@ -40,11 +41,19 @@ std::optional<int> FieldNumber(HWND dialog, int id, int low, int high);
 bool BoxChecked(HWND dialog, int id);
 void CheckBox(HWND dialog, int id, bool checked);
 
+// A box of a dialog that stands for style bits.
+struct StyleBox {
+  int id;
+  StyleBit bit;
+};
+
 // Style boxes: checked while the style has the bits. Reading one back
 // changes the bits only when the box was changed, so bits the box shows
 // only in part stay as they were.
 void ShowStyleBit(HWND dialog, int id, uint32_t style, StyleBit bit);
 uint32_t ReadStyleBit(HWND dialog, int id, uint32_t style, StyleBit bit);
+void ShowStyleBoxes(HWND dialog, const std::vector<StyleBox>& boxes, uint32_t style);
+uint32_t ReadStyleBoxes(HWND dialog, const std::vector<StyleBox>& boxes, uint32_t style);
 
 // Tells why the field's value cannot be taken (a message box captioned
 // with the editor's name), then gives the field the focus with its text

@@ -8,8 +8,12 @@ namespace {
 constexpr uint32_t kButtonTypeMask = 0x0000000F;
 constexpr uint32_t kPushButton = 0x0;     // BS_PUSHBUTTON
 constexpr uint32_t kDefPushButton = 0x1;  // BS_DEFPUSHBUTTON
-constexpr uint32_t kCheckBoxType = 0x2;   // BS_CHECKBOX
-constexpr uint32_t kAutoRadioType = 0x9;  // BS_AUTORADIOBUTTON
+// The check box and radio button types, which may have their text at the
+// left: BS_CHECKBOX, BS_AUTOCHECKBOX, BS_RADIOBUTTON, BS_3STATE,
+// BS_AUTO3STATE and BS_AUTORADIOBUTTON (not BS_GROUPBOX, 7, nor
+// BS_USERBUTTON, 8).
+constexpr uint32_t kBoxTypes =
+    1u << 0x2 | 1u << 0x3 | 1u << 0x4 | 1u << 0x5 | 1u << 0x6 | 1u << 0x9;
 
 constexpr OwnStyleBit kDefaultButton{"De&fault button", {kButtonTypeMask, kDefPushButton}};
 constexpr OwnStyleBit kLeftText{"&Left text", {0x00000020, 0x00000020}};    // BS_LEFTTEXT
@@ -38,7 +42,7 @@ std::optional<OwnStyleBit> OwnStyleOfClass(const std::string& className, uint32_
   if (SameText(className, "Button")) {
     if (buttonType == kPushButton || buttonType == kDefPushButton)
       return kDefaultButton;
-    if (buttonType >= kCheckBoxType && buttonType <= kAutoRadioType)
+    if (kBoxTypes & (1u << buttonType))
       return kLeftText;
     return std::nullopt;
   }

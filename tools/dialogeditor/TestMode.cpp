@@ -22,13 +22,17 @@ constexpr uint32_t kNoFailCreate = 0x0010;
 // The dialog as test mode shows it. A menu and a window class are the
 // designed program's resources, which the editor does not have: they are
 // left out so that the dialog still opens; so is every control whose class
-// the program lacks. The controls stay exactly as designed.
+// the program lacks. A dialog designed as a child window runs as a window
+// of its own: inside the editor, which its modal loop disables, the
+// designer could not reach it. The controls stay exactly as designed.
 DialogResource TestedDialog(const DialogResource& designed)
 {
   DialogResource tested = designed;
   tested.menu.clear();
   tested.windowClass.clear();
   tested.style.value |= kNoFailCreate;
+  if (tested.style.value & WS_CHILD)
+    tested.style.value = (tested.style.value & ~WS_CHILD) | WS_POPUP;
   return tested;
 }
 
