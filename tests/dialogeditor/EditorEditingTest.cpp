@@ -55,7 +55,7 @@ TEST_F(EditorEditing, PlacesEachStandardControlWithItsDefaults)
     ASSERT_GE(index, 0) << tool.description;
     const DialogControl& control = Controls()[index];
     EXPECT_EQ(control.kind, tool.kind) << tool.description;
-    EXPECT_EQ(RectOf(control), (UnitRect{x, y, tool.width, tool.height}))
+    EXPECT_EQ(ControlRect(control), (UnitRect{x, y, tool.width, tool.height}))
         << tool.description;
     EXPECT_EQ(control.style.value, DefaultControlStyle(tool.kind)) << tool.description;
     EXPECT_EQ(control.id.value == 0xFFFF, tool.staticId) << tool.description;
@@ -95,7 +95,7 @@ TEST_F(EditorEditing, PlacesALibraryControlInTheRectangleDrawnOut)
   Drag(At(20, 30), At(120, 44));
   ASSERT_EQ(Controls().size(), 1u);
   EXPECT_EQ(Controls()[0].className, "PercentBar");
-  EXPECT_EQ(RectOf(Controls()[0]), (UnitRect{20, 30, 100, 14}));
+  EXPECT_EQ(ControlRect(Controls()[0]), (UnitRect{20, 30, 100, 14}));
   EXPECT_NE(FindWindowEx(surface, nullptr, "PercentBar", nullptr), nullptr);
   EXPECT_EQ(Designed().UndoName(), "Add");
 }
@@ -143,9 +143,9 @@ TEST_F(EditorWithButtons, DraggingMovesTheSelectionAsOneStep)
   Click(Inside(0));
   Click(Inside(1), MK_SHIFT);
   Drag(Inside(1), At(70 + 25 + 8, 10 + 7 + 16));
-  EXPECT_EQ(RectOf(Controls()[0]), (UnitRect{18, 26, 50, 14}));
-  EXPECT_EQ(RectOf(Controls()[1]), (UnitRect{78, 26, 50, 14}));
-  EXPECT_EQ(RectOf(Controls()[2]), (UnitRect{130, 10, 50, 14})) << "not selected";
+  EXPECT_EQ(ControlRect(Controls()[0]), (UnitRect{18, 26, 50, 14}));
+  EXPECT_EQ(ControlRect(Controls()[1]), (UnitRect{78, 26, 50, 14}));
+  EXPECT_EQ(ControlRect(Controls()[2]), (UnitRect{130, 10, 50, 14})) << "not selected";
   EXPECT_EQ(MenuText(IDM_EDIT_UNDO), "&Undo Move\tCtrl+Z");
   EXPECT_TRUE(MenuEnabled(IDM_EDIT_UNDO));
   EXPECT_EQ(MenuText(IDM_EDIT_REDO), "&Redo\tCtrl+Y");
@@ -156,12 +156,12 @@ TEST_F(EditorWithButtons, DraggingMovesTheSelectionAsOneStep)
   EXPECT_EQ(live.left, At(18, 26).x) << "the live control follows";
 
   Command(IDM_EDIT_UNDO);
-  EXPECT_EQ(RectOf(Controls()[0]), (UnitRect{10, 10, 50, 14}));
+  EXPECT_EQ(ControlRect(Controls()[0]), (UnitRect{10, 10, 50, 14}));
   EXPECT_EQ(MenuText(IDM_EDIT_UNDO), "&Undo Add\tCtrl+Z");
   EXPECT_EQ(MenuText(IDM_EDIT_REDO), "&Redo Move\tCtrl+Y");
   EXPECT_TRUE(MenuEnabled(IDM_EDIT_REDO));
   Key('Y', false, true);
-  EXPECT_EQ(RectOf(Controls()[0]), (UnitRect{18, 26, 50, 14})) << "Ctrl+Y redoes";
+  EXPECT_EQ(ControlRect(Controls()[0]), (UnitRect{18, 26, 50, 14})) << "Ctrl+Y redoes";
 }
 
 TEST_F(EditorWithButtons, AMoveSnapsToTheGridWhenSnapping)
@@ -170,7 +170,7 @@ TEST_F(EditorWithButtons, AMoveSnapsToTheGridWhenSnapping)
   EXPECT_EQ(GetMenuState(GetMenu(editor), IDM_LAYOUT_SNAPGRID, MF_BYCOMMAND) & MF_CHECKED,
             static_cast<UINT>(MF_CHECKED));
   Drag(Inside(0), At(35 + 7, 17 + 5));
-  EXPECT_EQ(RectOf(Controls()[0]), (UnitRect{16, 16, 50, 14})) << "10 + 7 = 17 and 10 + 5 = 15 "
+  EXPECT_EQ(ControlRect(Controls()[0]), (UnitRect{16, 16, 50, 14})) << "10 + 7 = 17 and 10 + 5 = 15 "
                                                                   "snap to 16 on a grid of 4";
 }
 
@@ -190,10 +190,10 @@ TEST_F(EditorWithButtons, EachHandleSizesItsEdges)
   for (const auto& c : cases) {
     Click(Inside(1));
     Drag(At(c.x, c.y), At(c.x + 8, c.y + 8));
-    EXPECT_EQ(RectOf(Controls()[1]), c.expected) << c.handle;
+    EXPECT_EQ(ControlRect(Controls()[1]), c.expected) << c.handle;
     EXPECT_EQ(Designed().UndoName(), "Size") << c.handle;
     Command(IDM_EDIT_UNDO);
-    EXPECT_EQ(RectOf(Controls()[1]), (UnitRect{70, 10, 50, 14})) << c.handle;
+    EXPECT_EQ(ControlRect(Controls()[1]), (UnitRect{70, 10, 50, 14})) << c.handle;
   }
 }
 
@@ -216,7 +216,7 @@ TEST_F(EditorWithButtons, ArrowsMoveCtrlArrowsMoveByTheGridShiftArrowsSize)
   };
   for (const auto& c : cases) {
     Key(c.key, c.shift, c.control);
-    EXPECT_EQ(RectOf(Controls()[0]), c.expected) << c.keys;
+    EXPECT_EQ(ControlRect(Controls()[0]), c.expected) << c.keys;
   }
   EXPECT_EQ(StatusText(0), "14, 7  51 x 13");
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Design.h"
+#include "DesignGeometry.h"
 #include "DesignLibrary.h"
 #include "DialogEditor.h"
 #include "StandardTools.h"
@@ -138,11 +139,6 @@ class EditorTest : public testing::Test {
   HWND surface = nullptr;
   int baseX = 0, baseY = 0;
 };
-
-inline UnitRect RectOf(const DialogControl& control)
-{
-  return {control.x, control.y, control.width, control.height};
-}
 
 inline bool operator==(const UnitRect& a, const UnitRect& b)
 {

@@ -10,6 +10,7 @@
 // gives a control the next tab position.
 #include <algorithm>
 
+#include "DesignGeometry.h"
 #include "DialogEditor.h"
 #include "EditorState.h"
 #include "Guard.h"
@@ -89,11 +90,6 @@ bool DrewOut(const Drag& drag)
 {
   return std::abs(drag.last.x - drag.start.x) >= kPlaceThreshold ||
          std::abs(drag.last.y - drag.start.y) >= kPlaceThreshold;
-}
-
-UnitRect ControlRect(const DialogControl& control)
-{
-  return {control.x, control.y, control.width, control.height};
 }
 
 void SizeSurfaceTo(const EditorState& state, const UnitRect& size)
