@@ -89,6 +89,12 @@ TEST_F(EditorEditing, PlacesEachStandardControlWithItsDefaults)
   EXPECT_EQ(ids.size(), 7u) << "each addressed control has its own id";
 }
 
+TEST_F(EditorEditing, TheKeyboardFocusGoesToTheDialog)
+{
+  SetFocus(editor);
+  EXPECT_EQ(GetFocus(), surface);
+}
+
 TEST_F(EditorEditing, PlacesALibraryControlInTheRectangleDrawnOut)
 {
   Command(static_cast<WORD>(kChooseClassCommand + LibraryRow("PercentBar")));
@@ -195,6 +201,33 @@ TEST_F(EditorWithButtons, EachHandleSizesItsEdges)
     Command(IDM_EDIT_UNDO);
     EXPECT_EQ(ControlRect(Controls()[1]), (UnitRect{70, 10, 50, 14})) << c.handle;
   }
+}
+
+// The cursor over the dialog shows what a press does there.
+TEST_F(EditorWithButtons, TheCursorShowsWhatAPressDoes)
+{
+  Click(Inside(1));
+  const struct {
+    const char* row;
+    int x, y;  // dialog units
+    LPCSTR cursor;
+  } cases[] = {
+      {"left handle", 70, 17, IDC_SIZEWE},      {"top left handle", 70, 10, IDC_SIZENWSE},
+      {"top handle", 95, 10, IDC_SIZENS},       {"top right handle", 120, 10, IDC_SIZENESW},
+      {"inside the control", 95, 17, IDC_ARROW}, {"empty space", 100, 150, IDC_ARROW},
+  };
+  for (const auto& c : cases) {
+    POINT screen = At(c.x, c.y);
+    ClientToScreen(surface, &screen);
+    SetCursorPos(screen.x, screen.y);
+    SendMessage(surface, WM_SETCURSOR, reinterpret_cast<WPARAM>(surface),
+                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, c.cursor)) << c.row;
+  }
+  Command(static_cast<WORD>(kChooseClassCommand + StandardRow(ControlKind::EditText)));
+  SendMessage(surface, WM_SETCURSOR, reinterpret_cast<WPARAM>(surface),
+              MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_CROSS)) << "placing a standard control";
 }
 
 TEST_F(EditorWithButtons, ArrowsMoveCtrlArrowsMoveByTheGridShiftArrowsSize)

@@ -373,11 +373,55 @@ LRESULT Surface_OnNcHitTest(HWND window, LPARAM lParam)
   }
 }
 
+// The cursor that shows what dragging a handle does.
+LPCSTR HandleCursor(Handle handle)
+{
+  switch (handle) {
+    case Handle::Left:
+    case Handle::Right:
+      return IDC_SIZEWE;
+    case Handle::Top:
+    case Handle::Bottom:
+      return IDC_SIZENS;
+    case Handle::TopLeft:
+    case Handle::BottomRight:
+      return IDC_SIZENWSE;
+    case Handle::TopRight:
+    case Handle::BottomLeft:
+      return IDC_SIZENESW;
+    case Handle::None:
+      break;
+  }
+  return IDC_ARROW;
+}
+
+// The handle of a selected control under the mouse, or None.
+Handle HandleUnderMouse(const EditorState& state)
+{
+  POINT mouse;
+  GetCursorPos(&mouse);
+  ScreenToClient(state.surface, &mouse);
+  const POINT units = ToDialogUnits(state, mouse);
+  for (int control : state.design->Selection()) {
+    const Handle handle = state.design->HandleAt(control, units.x, units.y, kHandleTolerance);
+    if (handle != Handle::None)
+      return handle;
+  }
+  return Handle::None;
+}
+
+// Over the dialog: the tool's cursor while one is chosen, a hand in
+// tab-order mode, a sizing arrow over a handle.
 bool Surface_OnSetCursor(const EditorState& state, LPARAM lParam)
 {
-  if (LOWORD(lParam) != HTCLIENT || (state.tool < 0 && !state.tabOrderMode))
+  if (LOWORD(lParam) != HTCLIENT)
     return false;
-  SetCursor(state.tool >= 0 ? ToolCursor(state, state.tool) : LoadCursor(nullptr, IDC_HAND));
+  if (state.tool >= 0)
+    SetCursor(ToolCursor(state, state.tool));
+  else if (state.tabOrderMode)
+    SetCursor(LoadCursor(nullptr, IDC_HAND));
+  else
+    SetCursor(LoadCursor(nullptr, HandleCursor(HandleUnderMouse(state))));
   return true;
 }
 

@@ -38,6 +38,12 @@ void Editor_OnSize(const EditorState& state)
   SendMessage(state.status, WM_SIZE, 0, 0);
 }
 
+// The keys go to the designed dialog.
+void Editor_OnSetFocus(const EditorState& state)
+{
+  SetFocus(state.surface);
+}
+
 void Editor_OnClose(HWND window, EditorState& state)
 {
   if (AskToSave(state))
@@ -72,6 +78,9 @@ LRESULT EditorMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
       return Editor_OnCreate(window, *state) ? 0 : -1;
     case WM_SIZE:
       Editor_OnSize(*state);
+      return 0;
+    case WM_SETFOCUS:
+      Editor_OnSetFocus(*state);
       return 0;
     case WM_INITMENUPOPUP:
       UpdateMenus(*state);
