@@ -104,7 +104,7 @@ void MakeControlWindows(EditorState& state);
 void EditControl(EditorState& state, int control);
 
 // Handles around the selected controls and, in tab-order mode, each
-// control's tab position; placed over the live windows where they are now.
+// control's tab position; placed where the controls are shown, above them.
 bool RegisterMarks(HINSTANCE instance);
 void ShowMarks(EditorState& state);
 
@@ -141,7 +141,7 @@ void UpdateMenus(EditorState& state);
 bool RunCommand(EditorState& state, WORD command);
 
 // Files: asking to save, New, Open, Save and Save As, and the caption.
-bool AskToSave(EditorState& state);  // false: the user cancelled
+bool AskToSave(EditorState& state);  // false: cancelled, or the save failed
 void NewScript(EditorState& state);
 void OpenScript(EditorState& state);
 bool SaveScript(EditorState& state);
