@@ -226,9 +226,7 @@ void PlaceControl(EditorState& state, const Drag& drag)
   place.x = SnapToGrid(place.x, GridOf(state, state.gridWidth));
   place.y = SnapToGrid(place.y, GridOf(state, state.gridHeight));
   const int tool = state.tool;
-  state.tool = -1;
-  InvalidateRect(state.toolbox, nullptr, TRUE);
-  ShowStatusNote(state, "");
+  ChooseMode(state, -1, false);
   state.design->Add(NewControl(state, tool, place.x, place.y, place.width, place.height));
 }
 
@@ -309,22 +307,12 @@ void SizeSelection(EditorState& state, int dx, int dy)
     DesignChanged(state);
 }
 
-void EndModes(EditorState& state)
-{
-  state.tool = -1;
-  state.tabOrderMode = false;
-  InvalidateRect(state.toolbox, nullptr, TRUE);
-  ShowStatusNote(state, "");
-  UpdateMenus(state);
-  ShowMarks(state);
-}
-
 void Surface_OnKeyDown(EditorState& state, WPARAM key)
 {
   int dx = 0, dy = 0;
   switch (key) {
     case VK_ESCAPE:
-      EndModes(state);
+      ChooseMode(state, -1, false);
       return;
     case VK_LEFT:
       dx = -1;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr char kToolNote[] = "Click or draw out the new control on the dialog";
-constexpr char kTabOrderNote[] = "Click the controls in their tab order; Esc ends";
 
 // A change of the design: shown anew when it changed anything.
 void Changed(EditorState& state, bool changed)
@@ -55,27 +53,6 @@ void AskGrid(EditorState& state)
   state.gridWidth = width;
   state.gridHeight = height;
   InvalidateRect(state.surface, nullptr, TRUE);
-}
-
-void ChooseTool(EditorState& state, int tool)
-{
-  state.tool = tool;
-  state.tabOrderMode = false;
-  InvalidateRect(state.toolbox, nullptr, TRUE);
-  ShowStatusNote(state, kToolNote);
-  UpdateMenus(state);
-  ShowMarks(state);
-}
-
-void ToggleTabOrder(EditorState& state)
-{
-  state.tabOrderMode = !state.tabOrderMode;
-  state.nextTabPosition = 0;
-  state.tool = -1;
-  InvalidateRect(state.toolbox, nullptr, TRUE);
-  ShowStatusNote(state, state.tabOrderMode ? kTabOrderNote : "");
-  UpdateMenus(state);
-  ShowMarks(state);
 }
 
 void ChooseOtherDialog(EditorState& state)
@@ -164,7 +141,7 @@ bool RunCommand(EditorState& state, WORD command)
       AskGrid(state);
       return true;
     case IDM_LAYOUT_TABORDER:
-      ToggleTabOrder(state);
+      ChooseMode(state, -1, !state.tabOrderMode);
       return true;
     case IDM_DIALOG_CHOOSE:
       ChooseOtherDialog(state);
@@ -177,7 +154,7 @@ bool RunCommand(EditorState& state, WORD command)
       return true;
     default:
       if (command >= kChooseClassCommand && command < kChooseClassCommand + ToolCount(state)) {
-        ChooseTool(state, command - kChooseClassCommand);
+        ChooseMode(state, command - kChooseClassCommand, false);
         return true;
       }
       return false;

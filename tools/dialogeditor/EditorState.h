@@ -77,6 +77,10 @@ bool EditorAlive(HWND main, const EditorState* state);
 void DesignChanged(EditorState& state);
 // Shows the selection anew (handles and status bar) when only it changed.
 void SelectionChanged(EditorState& state);
+// What a click on the dialog does: place tool `tool` (-1: none), give tab
+// positions (`tabOrder`), or select; shown in the toolbox, the menus, the
+// marks and the status bar's note.
+void ChooseMode(EditorState& state, int tool, bool tabOrder);
 // Takes `design` as the one edited, from `path` (empty for a new script).
 void TakeDesign(EditorState& state, std::unique_ptr<Design> design, const std::string& path);
 

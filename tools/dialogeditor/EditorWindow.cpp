@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr char kToolNote[] = "Click or draw out the new control on the dialog";
+constexpr char kTabOrderNote[] = "Click the controls in their tab order; Esc ends";
 constexpr char kClipboardFormatName[] = "ZELT Dialog Editor Controls";
 constexpr int kMargin = 16;
 constexpr int kEditorWidth = 900;
@@ -150,13 +152,22 @@ void SelectionChanged(EditorState& state)
   UpdateMenus(state);
 }
 
+void ChooseMode(EditorState& state, int tool, bool tabOrder)
+{
+  state.tool = tool;
+  state.tabOrderMode = tabOrder;
+  state.nextTabPosition = 0;
+  InvalidateRect(state.toolbox, nullptr, TRUE);
+  ShowStatusNote(state, tool >= 0 ? kToolNote : tabOrder ? kTabOrderNote : "");
+  UpdateMenus(state);
+  ShowMarks(state);
+}
+
 void TakeDesign(EditorState& state, std::unique_ptr<Design> design, const std::string& path)
 {
   state.design = std::move(design);
   state.path = path;
-  state.tool = -1;
-  state.tabOrderMode = false;
-  InvalidateRect(state.toolbox, nullptr, TRUE);
+  ChooseMode(state, -1, false);
   DesignChanged(state);
 }
 
