@@ -123,6 +123,12 @@ TEST(IdNames, AFreeNumberIsUsedByNoNameAndNoControl)
   ResourceScript empty;
   empty.dialogs.emplace_back();
   EXPECT_EQ(FreeIdValue(empty, empty.dialogs[0]), 101);
+  // Past the names of its own, the icon-bar ids (821 to 851) are skipped.
+  ResourceScript full;
+  full.dialogs.emplace_back();
+  for (uint16_t id = 101; id <= 820; ++id)
+    full.definitions.push_back({"ID" + std::to_string(id), id});
+  EXPECT_EQ(FreeIdValue(full, full.dialogs[0]), 852);
 }
 
 TEST(Script, WindowStylesAreWrittenByName)
