@@ -89,7 +89,6 @@ class Cursor {
   }
 
   const Token* Peek() const { return at_ < tokens_.size() ? &tokens_[at_] : nullptr; }
-  const Token* PeekAfter() const { return at_ + 1 < tokens_.size() ? &tokens_[at_ + 1] : nullptr; }
   size_t Position() const { return at_; }
   const Token& Previous() const { return tokens_[at_ - 1]; }
   void Advance() { ++at_; }
@@ -605,8 +604,6 @@ class ScriptParser {
     if (control.hasText) {
       Text(cursor, control);
       cursor.Expect(',', "','");
-    } else {
-      control.text.clear();
     }
     control.id = Id(cursor);
     cursor.Expect(',', "','");
