@@ -128,6 +128,18 @@ TEST_F(ScriptRoundTrip, ReadingAndWritingUnchangedGivesTheSameText)
   for (const std::string& text : scripts) EXPECT_EQ(WriteResourceScript(Read(text)), text);
 }
 
+// A script saved on Windows, with carriage returns before its line breaks,
+// keeps them, and its dialogs written anew still compile the same.
+TEST_F(ScriptRoundTrip, LinesEndingInCarriageReturnsAreKept)
+{
+  std::string text;
+  for (const char c : std::string(kExtendedScript))
+    text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const ResourceScript script = Read(text);
+  EXPECT_EQ(WriteResourceScript(script), text);
+  EXPECT_EQ(Compile(WriteResourceScript(WrittenAnew(script)), "anew"), Compile(text, "as read"));
+}
+
 TEST_F(ScriptRoundTrip, ValuesReadAreTheCompilersValues)
 {
   for (const SampleScript& sample : kSampleScripts)
