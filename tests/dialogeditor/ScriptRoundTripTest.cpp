@@ -128,6 +128,18 @@ TEST_F(ScriptRoundTrip, ReadingAndWritingUnchangedGivesTheSameText)
   for (const std::string& text : scripts) EXPECT_EQ(WriteResourceScript(Read(text)), text);
 }
 
+// A script saved on Windows, with carriage returns before its line breaks,
+// keeps them, and its dialogs written anew still compile the same.
+TEST_F(ScriptRoundTrip, LinesEndingInCarriageReturnsAreKept)
+{
+  std::string text;
+  for (const char c : std::string(kExtendedScript))
+    text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const ResourceScript script = Read(text);
+  EXPECT_EQ(WriteResourceScript(script), text);
+  EXPECT_EQ(Compile(WriteResourceScript(WrittenAnew(script)), "anew"), Compile(text, "as read"));
+}
+
 TEST_F(ScriptRoundTrip, ValuesReadAreTheCompilersValues)
 {
   for (const SampleScript& sample : kSampleScripts)
@@ -207,6 +219,67 @@ TEST_F(ScriptRoundTrip, ChangesAreWrittenAndReadBack)
   EXPECT_EQ(again.texts[1], script.texts[1]) << "the text between the dialogs is kept";
   EXPECT_EQ(again.dialogTexts[1], script.dialogTexts[1]) << "the unchanged dialog is kept";
   ExpectCompiledValues(again, Compile(written, "changed"), "changed");
+}
+
+// A script without includes gets those whose names the writer wrote, with
+// the names added in the editor, before its first dialog; one that has them
+// keeps its own.
+TEST_F(ScriptRoundTrip, TheIncludesAndDefinitionsTheWrittenNamesNeedAreAdded)
+{
+  const struct {
+    const char* script;
+    const char* expected;
+  } cases[] = {
+      {"// no includes\n1 DIALOG 0, 0, 100, 40\nBEGIN\nEND\n",
+       "// no includes\n"
+       "#include <windows.h>\n"
+       "#include \"ZeltccStyles.h\"\n"
+       "#define IDC_GO 300\n"
+       "\n"
+       "1 DIALOG 0, 0, 100, 40\n"
+       "BEGIN\n"
+       "  CONTROL \"Go\", IDC_GO, \"ZELTButton\", WBS_DEFPUSHBUTTON | WS_TABSTOP, 4, 4, 40, 20\n"
+       "  PUSHBUTTON \"OK\", IDOK, 50, 4, 40, 14\n"
+       "END\n"},
+      {"#include \"ZeltccStyles.h\"\n#include <windows.h>\n\n1 DIALOG 0, 0, 100, 40 { }\n",
+       "#include \"ZeltccStyles.h\"\n"
+       "#include <windows.h>\n"
+       "\n"
+       "#define IDC_GO 300\n"
+       "\n"
+       "1 DIALOG 0, 0, 100, 40\n"
+       "BEGIN\n"
+       "  CONTROL \"Go\", IDC_GO, \"ZELTButton\", WBS_DEFPUSHBUTTON | WS_TABSTOP, 4, 4, 40, 20\n"
+       "  PUSHBUTTON \"OK\", IDOK, 50, 4, 40, 14\n"
+       "END\n"},
+  };
+  for (const auto& c : cases) {
+    ResourceScript script = Read(c.script);
+    ASSERT_EQ(script.dialogs.size(), 1u) << c.script;
+    script.dialogTexts[0].clear();
+    DialogControl go;
+    go.text = "Go";
+    go.id = {"IDC_GO", 300};
+    go.className = "ZELTButton";
+    go.style.value = 0x50010001;
+    go.x = go.y = 4;
+    go.width = 40;
+    go.height = 20;
+    DialogControl ok;
+    ok.kind = ControlKind::PushButton;
+    ok.text = "OK";
+    ok.id = {"IDOK", 1};
+    ok.style.value = DefaultControlStyle(ControlKind::PushButton);
+    ok.x = 50;
+    ok.y = 4;
+    ok.width = 40;
+    ok.height = 14;
+    script.dialogs[0].controls = {go, ok};
+    script.definitions.push_back({"IDC_GO", 300, true});
+    const std::string written = WriteResourceScript(script);
+    EXPECT_EQ(written, c.expected);
+    ExpectCompiledValues(script, Compile(written, c.script), c.script);
+  }
 }
 
 // Texts with every character that needs care, written and compiled: the

@@ -89,7 +89,6 @@ class Cursor {
   }
 
   const Token* Peek() const { return at_ < tokens_.size() ? &tokens_[at_] : nullptr; }
-  const Token* PeekAfter() const { return at_ + 1 < tokens_.size() ? &tokens_[at_ + 1] : nullptr; }
   size_t Position() const { return at_; }
   const Token& Previous() const { return tokens_[at_ - 1]; }
   void Advance() { ++at_; }
@@ -560,6 +559,9 @@ class ScriptParser {
       return;
     }
     dialog.style.value = style;
+    // Without DS_SETFONT the compiler writes no font into the template.
+    if (!(style & kSetFontStyle))
+      dialog.font.reset();
     // The text is kept when, written where the writer puts STYLE, it gives
     // the same style again.
     const uint32_t implied = ImpliedDialogStyle(dialog);
@@ -602,8 +604,6 @@ class ScriptParser {
     if (control.hasText) {
       Text(cursor, control);
       cursor.Expect(',', "','");
-    } else {
-      control.text.clear();
     }
     control.id = Id(cursor);
     cursor.Expect(',', "','");

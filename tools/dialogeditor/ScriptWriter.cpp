@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <vector>
 
 #include "StyleNames.h"
 
@@ -28,7 +29,7 @@ constexpr uint16_t kStaticId = 0xFFFF;
 std::string Join(const std::vector<std::string>& parts)
 {
   std::string joined;
-  for (const std::string& part : parts) joined += (joined.empty() ? "" : ", ") + part;
+  for (size_t i = 0; i < parts.size(); ++i) joined += (i ? ", " : "") + parts[i];
   return joined;
 }
 
@@ -120,7 +121,7 @@ std::string FontLine(const DialogFont& font, bool extended)
 std::string StyleLine(const DialogResource& dialog, HeadersUsed& headers)
 {
   const uint32_t implied = ImpliedDialogStyle(dialog);
-  const uint32_t value = dialog.style.value;
+  const uint32_t value = WrittenDialogStyle(dialog);
   if (Unchanged(dialog.style))
     return "STYLE " + dialog.style.text + "\n";
   if (value == (kDefaultDialogStyle | implied))
