@@ -48,9 +48,9 @@ std::optional<uint16_t> PlainNumber(const std::string& text)
 {
   if (text == "-1")
     return kStaticId;
-  if (text.empty() || text.size() > 5 ||
-      !std::all_of(text.begin(), text.end(),
-                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+  if (text.empty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+      }))
     return std::nullopt;
   const unsigned long value = std::stoul(text);
   if (value > 0xFFFF)
@@ -153,6 +153,9 @@ std::string IdNameProblem(const ResourceScript& script, const DialogResource& di
   uint16_t number = value;
   if (const auto plain = PlainNumber(name)) {
     number = *plain;
+  } else if (std::all_of(name.begin(), name.end(),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+    return name + " is too large for an id: ids go up to 65535.";
   } else if (!IsIdentifier(name)) {
     return "\"" + name +
            "\" is not an id name: a name has letters, digits and underscores and does not start "
@@ -173,8 +176,7 @@ std::string IdNameProblem(const ResourceScript& script, const DialogResource& di
     const IdText& other = dialog.controls[i].id;
     if (static_cast<int>(i) != control && other.value == number && other.text != name)
       return "The number " + std::to_string(number) + " is already the id of " +
-             (other.text.empty() ? std::to_string(number) : other.text) +
-             " in this dialog.";
+             (other.text.empty() ? std::to_string(number) : other.text) + " in this dialog.";
   }
   return {};
 }

@@ -64,5 +64,5 @@ enum class StyleOwner { Control, Dialog, Extended };
 // `className` chooses the names of its class's own low 16 bits (a standard
 // class or one of the library's, in any case); bits without a name are
 // written in hex. `headers` collects where the names come from.
-std::string StyleText(uint32_t value, uint32_t base, StyleOwner owner,
-                      const std::string& className, HeadersUsed& headers);
+std::string StyleText(uint32_t value, uint32_t base, StyleOwner owner, const std::string& className,
+                      HeadersUsed& headers);
