@@ -110,6 +110,17 @@ TEST(ScriptReader, DialogStylesCombineInTheOrderWritten)
   }
 }
 
+// A STYLE that takes DS_SETFONT away after FONT leaves the dialog without
+// a font: the compiler writes none into its template.
+TEST(ScriptReader, AFontWhoseStyleBitIsTakenAwayIsNoFont)
+{
+  const ScriptReading reading = ReadResourceScript(
+      "1 DIALOG 0, 0, 10, 10\nFONT 8, \"A\"\nSTYLE WS_POPUP | NOT DS_SETFONT\nBEGIN\nEND\n");
+  ASSERT_TRUE(reading.script) << reading.error;
+  EXPECT_EQ(reading.script->dialogs[0].style.value, 0x80000000u);
+  EXPECT_FALSE(reading.script->dialogs[0].font);
+}
+
 TEST(ScriptReader, NamesComeFromTheScriptItsHeadersAndThePlatform)
 {
   const std::string script =

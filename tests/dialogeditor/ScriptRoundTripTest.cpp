@@ -209,6 +209,67 @@ TEST_F(ScriptRoundTrip, ChangesAreWrittenAndReadBack)
   ExpectCompiledValues(again, Compile(written, "changed"), "changed");
 }
 
+// A script without includes gets those whose names the writer wrote, with
+// the names added in the editor, before its first dialog; one that has them
+// keeps its own.
+TEST_F(ScriptRoundTrip, TheIncludesAndDefinitionsTheWrittenNamesNeedAreAdded)
+{
+  const struct {
+    const char* script;
+    const char* expected;
+  } cases[] = {
+      {"// no includes\n1 DIALOG 0, 0, 100, 40\nBEGIN\nEND\n",
+       "// no includes\n"
+       "#include <windows.h>\n"
+       "#include \"ZeltccStyles.h\"\n"
+       "#define IDC_GO 300\n"
+       "\n"
+       "1 DIALOG 0, 0, 100, 40\n"
+       "BEGIN\n"
+       "  CONTROL \"Go\", IDC_GO, \"ZELTButton\", WBS_DEFPUSHBUTTON | WS_TABSTOP, 4, 4, 40, 20\n"
+       "  PUSHBUTTON \"OK\", IDOK, 50, 4, 40, 14\n"
+       "END\n"},
+      {"#include \"ZeltccStyles.h\"\n#include <windows.h>\n\n1 DIALOG 0, 0, 100, 40 { }\n",
+       "#include \"ZeltccStyles.h\"\n"
+       "#include <windows.h>\n"
+       "\n"
+       "#define IDC_GO 300\n"
+       "\n"
+       "1 DIALOG 0, 0, 100, 40\n"
+       "BEGIN\n"
+       "  CONTROL \"Go\", IDC_GO, \"ZELTButton\", WBS_DEFPUSHBUTTON | WS_TABSTOP, 4, 4, 40, 20\n"
+       "  PUSHBUTTON \"OK\", IDOK, 50, 4, 40, 14\n"
+       "END\n"},
+  };
+  for (const auto& c : cases) {
+    ResourceScript script = Read(c.script);
+    ASSERT_EQ(script.dialogs.size(), 1u) << c.script;
+    script.dialogTexts[0].clear();
+    DialogControl go;
+    go.text = "Go";
+    go.id = {"IDC_GO", 300};
+    go.className = "ZELTButton";
+    go.style.value = 0x50010001;
+    go.x = go.y = 4;
+    go.width = 40;
+    go.height = 20;
+    DialogControl ok;
+    ok.kind = ControlKind::PushButton;
+    ok.text = "OK";
+    ok.id = {"IDOK", 1};
+    ok.style.value = DefaultControlStyle(ControlKind::PushButton);
+    ok.x = 50;
+    ok.y = 4;
+    ok.width = 40;
+    ok.height = 14;
+    script.dialogs[0].controls = {go, ok};
+    script.definitions.push_back({"IDC_GO", 300, true});
+    const std::string written = WriteResourceScript(script);
+    EXPECT_EQ(written, c.expected);
+    ExpectCompiledValues(script, Compile(written, c.script), c.script);
+  }
+}
+
 // Texts with every character that needs care, written and compiled: the
 // compiler reads back exactly the characters of the model.
 TEST_F(ScriptRoundTrip, AwkwardTextsReachTheCompilerUnchanged)

@@ -4,6 +4,7 @@
 
 #include "IdNames.h"
 #include "Script.h"
+#include "ScriptReader.h"
 
 namespace {
 
@@ -123,6 +124,26 @@ TEST(IdNames, AFreeNumberIsUsedByNoNameAndNoControl)
   ResourceScript empty;
   empty.dialogs.emplace_back();
   EXPECT_EQ(FreeIdValue(empty, empty.dialogs[0]), 101);
+  // Past the names of its own, the icon-bar ids (821 to 851) are skipped.
+  ResourceScript full;
+  full.dialogs.emplace_back();
+  for (uint16_t id = 101; id <= 820; ++id)
+    full.definitions.push_back({"ID" + std::to_string(id), id});
+  EXPECT_EQ(FreeIdValue(full, full.dialogs[0]), 852);
+}
+
+// A dialog with a font whose style word lacks DS_SETFONT keeps its font:
+// FONT brings the bit, as the dialog's template has it.
+TEST(ScriptWriter, AFontAlwaysBringsItsStyleBit)
+{
+  ResourceScript script = NewResourceScript();
+  DialogResource& dialog = script.dialogs[0];
+  dialog.style.value = 0x80C80000;  // WS_POPUP | WS_CAPTION | WS_SYSMENU
+  const std::string written = WriteResourceScript(script);
+  const ScriptReading reading = ReadResourceScript(written);
+  ASSERT_TRUE(reading.script) << reading.error;
+  EXPECT_TRUE(reading.script->dialogs[0].font) << written;
+  EXPECT_EQ(reading.script->dialogs[0].style.value, 0x80C80040u) << written;
 }
 
 TEST(Script, WindowStylesAreWrittenByName)

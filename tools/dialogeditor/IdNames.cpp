@@ -183,23 +183,12 @@ std::string IdNameProblem(const ResourceScript& script, const DialogResource& di
 
 uint16_t FreeIdValue(const ResourceScript& script, const DialogResource& dialog)
 {
-  const auto used = [&](uint16_t id) {
-    for (const IdDefinition& definition : script.definitions) {
-      if (definition.value == id)
-        return true;
-    }
-    for (const DialogControl& control : dialog.controls) {
-      if (control.id.value == id)
-        return true;
-    }
-    for (const KnownName& known : kKnownNames) {
-      if (known.id == id)
-        return true;
-    }
-    const size_t iconBarCount = std::size(kIconBarIdNames);
-    return id >= kFirstIconBarId && id < kFirstIconBarId + iconBarCount;
-  };
+  std::vector<bool> used(size_t{kStaticId} + 1);
+  for (const IdDefinition& definition : script.definitions) used[definition.value] = true;
+  for (const DialogControl& control : dialog.controls) used[control.id.value] = true;
+  for (const KnownName& known : kKnownNames) used[known.id] = true;
+  for (size_t i = 0; i < std::size(kIconBarIdNames); ++i) used[kFirstIconBarId + i] = true;
   uint16_t id = kFirstOwnId;
-  while (used(id) && id < kStaticId - 1) ++id;
+  while (used[id] && id < kStaticId - 1) ++id;
   return id;
 }

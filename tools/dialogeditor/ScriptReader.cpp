@@ -560,6 +560,9 @@ class ScriptParser {
       return;
     }
     dialog.style.value = style;
+    // Without DS_SETFONT the compiler writes no font into the template.
+    if (!(style & kSetFontStyle))
+      dialog.font.reset();
     // The text is kept when, written where the writer puts STYLE, it gives
     // the same style again.
     const uint32_t implied = ImpliedDialogStyle(dialog);

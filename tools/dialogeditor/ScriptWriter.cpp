@@ -120,7 +120,7 @@ std::string FontLine(const DialogFont& font, bool extended)
 std::string StyleLine(const DialogResource& dialog, HeadersUsed& headers)
 {
   const uint32_t implied = ImpliedDialogStyle(dialog);
-  const uint32_t value = dialog.style.value;
+  const uint32_t value = WrittenDialogStyle(dialog);
   if (Unchanged(dialog.style))
     return "STYLE " + dialog.style.text + "\n";
   if (value == (kDefaultDialogStyle | implied))

@@ -654,10 +654,15 @@ uint32_t ImpliedDialogStyle(const DialogResource& dialog)
   return (dialog.caption ? kCaptionStyle : 0) | (dialog.font ? kSetFontStyle : 0);
 }
 
+uint32_t WrittenDialogStyle(const DialogResource& dialog)
+{
+  return dialog.style.value | (dialog.font ? kSetFontStyle : 0);
+}
+
 bool StyleWrittenFirst(const DialogResource& dialog)
 {
   const uint32_t implied = ImpliedDialogStyle(dialog);
-  return (dialog.style.value & implied) == implied;
+  return (WrittenDialogStyle(dialog) & implied) == implied;
 }
 
 std::optional<uint32_t> KnownNameValue(const std::string& name)

@@ -39,9 +39,13 @@ constexpr uint32_t kSetFontStyle = 0x00000040;  // DS_SETFONT
 // The bits a dialog's CAPTION and FONT add to its style.
 uint32_t ImpliedDialogStyle(const DialogResource& dialog);
 
+// The style a script gives a dialog: its style word, with DS_SETFONT
+// whenever it has a font, as the FONT statement brings the bit.
+uint32_t WrittenDialogStyle(const DialogResource& dialog);
+
 // Whether a dialog's STYLE is written before its CAPTION and FONT: while
-// its style keeps the bits they add. After them, the style can take those
-// bits away with NOT.
+// its style keeps the bits they add. After them, the style can take
+// WS_CAPTION away with NOT.
 bool StyleWrittenFirst(const DialogResource& dialog);
 
 // The value of a name the platform's headers or ZeltccStyles.h define for
