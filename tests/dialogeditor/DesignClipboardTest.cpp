@@ -262,6 +262,38 @@ TEST(DesignClipboard, StylesWrittenWithTheScriptsOwnNamesTravelAsValues)
   EXPECT_EQ(pasted.exStyle.value, 0x00000200u);
 }
 
+TEST(DesignClipboard, HelpIdsTravelWithTheirDefinitions)
+{
+  ResourceScript sample = SampleScript();
+  sample.dialogs[0].extended = true;
+  sample.dialogs[0].controls[kOk].helpId = "IDH_OK";
+  sample.dialogs[0].controls[kLow].helpId = "77";
+  sample.definitions.push_back(IdDefinition{"IDH_OK", 500, false});
+  const std::string text = Copied(sample, {kLow, kOk});
+  EXPECT_NE(text.find("#define IDH_OK 500\n"), std::string::npos) << text;
+
+  Design same(sample);
+  ASSERT_TRUE(same.Paste(text)) << text;
+  EXPECT_EQ(same.Dialog().controls[5].helpId, "IDH_OK");
+  EXPECT_EQ(same.Script().definitions.size(), sample.definitions.size());
+
+  ResourceScript extended = OtherScript();
+  extended.dialogs[0].extended = true;
+  Design other(extended);
+  ASSERT_TRUE(other.Paste(text)) << text;
+  EXPECT_EQ(other.Dialog().controls[2].helpId, "77");
+  EXPECT_EQ(other.Dialog().controls[3].helpId, "IDH_OK");
+  ASSERT_EQ(other.Script().definitions.size(), extended.definitions.size() + 1);
+  EXPECT_EQ(other.Script().definitions.back().name, "IDH_OK");
+  EXPECT_EQ(other.Script().definitions.back().value, 500);
+  EXPECT_TRUE(other.Script().definitions.back().added);
+
+  Design plain(OtherScript());
+  ASSERT_TRUE(plain.Paste(text)) << text;
+  EXPECT_EQ(plain.Dialog().controls[3].helpId, "") << "a DIALOG has no help ids";
+  EXPECT_EQ(plain.Script().definitions.size(), OtherScript().definitions.size());
+}
+
 TEST(DesignClipboard, AHandWrittenTextPastesToo)
 {
   // Controls before the dialog's edges come inside it; a name defined in the

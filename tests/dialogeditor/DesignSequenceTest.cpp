@@ -130,10 +130,14 @@ class ModelledRun {
   int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
   int Controls() const { return static_cast<int>(design_.Dialog().controls.size()); }
 
+  // Takes the design's script as the next step when the change says it
+  // changed something, which it must have.
   void Changed(bool changed)
   {
     if (!changed)
       return;
+    ASSERT_FALSE(SameScript(design_.Script(), scripts_[position_]))
+        << "a step that changed nothing";
     scripts_.resize(position_ + 1);
     scripts_.push_back(design_.Script());
     ++position_;

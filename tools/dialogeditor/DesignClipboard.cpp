@@ -49,14 +49,25 @@ IdText TravellingId(IdText id)
   return id;
 }
 
-// A control as it can travel: its id as above, and its styles named anew
-// from their values, since names the script defines for style bits do not
-// travel with it.
-DialogControl TravellingControl(DialogControl control)
+const IdDefinition* DefinitionOf(const ResourceScript& script, const std::string& name)
+{
+  for (const IdDefinition& definition : script.definitions)
+    if (definition.name == name)
+      return &definition;
+  return nullptr;
+}
+
+// A control of `script` as it can travel: its id as above, its styles named
+// anew from their values, since names the script defines for style bits do
+// not travel with it, and its help id when it is a number or a name whose
+// definition can go along.
+DialogControl TravellingControl(const ResourceScript& script, DialogControl control)
 {
   control.id = TravellingId(control.id);
   control.style.text.clear();
   control.exStyle.text.clear();
+  if (!IsNumber(control.helpId) && !DefinitionOf(script, control.helpId))
+    control.helpId.clear();
   return control;
 }
 
@@ -73,14 +84,6 @@ DialogResource CarryingDialog(const DialogResource& dialog)
   carrier.style.value = dialog.style.value;
   carrier.font = dialog.font;
   return carrier;
-}
-
-const IdDefinition* DefinitionOf(const ResourceScript& script, const std::string& name)
-{
-  for (const IdDefinition& definition : script.definitions)
-    if (definition.name == name)
-      return &definition;
-  return nullptr;
 }
 
 bool IdUsed(const DialogResource& dialog, uint16_t value)
@@ -110,6 +113,25 @@ void TakeId(ResourceScript& script, const DialogResource& dialog, IdText& id)
   } else if (name && !defined && !known) {
     script.definitions.push_back(IdDefinition{id.text, id.value, true});
   }
+}
+
+// The pasted control's help id as it stands in `script`: none in a dialog
+// without help ids; a name the script does not know is defined with the
+// number the clipboard's text gave it.
+void TakeHelpId(ResourceScript& script, const DialogResource& dialog, const ResourceScript& clip,
+                std::string& helpId)
+{
+  if (!dialog.extended) {
+    helpId.clear();
+    return;
+  }
+  if (!IsName(helpId) || DefinitionOf(script, helpId))
+    return;
+  const IdDefinition* carried = DefinitionOf(clip, helpId);
+  if (carried)
+    script.definitions.push_back(IdDefinition{helpId, carried->value, true});
+  else
+    helpId.clear();
 }
 
 bool LiesOnALikeControl(const DialogControl& pasted, const std::vector<DialogControl>& controls)
@@ -175,12 +197,14 @@ std::string ClipboardText(const ResourceScript& script, const DialogResource& di
   DialogResource carrier = CarryingDialog(dialog);
   std::string defines;
   for (int i : copied) {
-    const DialogControl& control = dialog.controls[i];
-    carrier.controls.push_back(TravellingControl(control));
-    const IdDefinition* defined = DefinitionOf(script, control.id.text);
-    if (defined && !DefinitionOf(clip, defined->name)) {
-      clip.definitions.push_back(IdDefinition{defined->name, defined->value, false});
-      defines += "#define " + defined->name + " " + std::to_string(defined->value) + "\n";
+    carrier.controls.push_back(TravellingControl(script, dialog.controls[i]));
+    const DialogControl& travelling = carrier.controls.back();
+    for (const std::string& name : {travelling.id.text, travelling.helpId}) {
+      const IdDefinition* defined = DefinitionOf(script, name);
+      if (defined && !DefinitionOf(clip, name)) {
+        clip.definitions.push_back(IdDefinition{name, defined->value, false});
+        defines += "#define " + name + " " + std::to_string(defined->value) + "\n";
+      }
     }
   }
   clip.texts = {defines + "\n", std::string()};
@@ -201,6 +225,7 @@ std::vector<int> PasteClipboardText(ResourceScript& script, int dialog, const st
   std::vector<int> pasted;
   for (DialogControl control : placed) {
     TakeId(script, target, control.id);
+    TakeHelpId(script, target, *reading.script, control.helpId);
     pasted.push_back(static_cast<int>(target.controls.size()));
     target.controls.push_back(std::move(control));
   }
