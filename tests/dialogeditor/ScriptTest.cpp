@@ -1,8 +1,10 @@
-// The dialog editor's id names and the resource script it writes.
+// The dialog editor's id names, the checks of names given to controls, and
+// the resource script it writes.
 #include <gtest/gtest.h>
 
 #include "IdNames.h"
 #include "Script.h"
+#include "ScriptReader.h"
 
 namespace {
 
@@ -48,6 +50,100 @@ TEST(IdNames, TheScriptDefinesTheUsedNamesWindowsDoesNotKnow)
   EXPECT_EQ(ids.Definitions(), expected);
   ids.Clear();
   EXPECT_TRUE(ids.Definitions().empty());
+}
+
+// A script with one defined name and a dialog whose controls use it, a
+// plain number and the static id.
+struct IdFixture {
+  ResourceScript script;
+
+  IdFixture()
+  {
+    script.definitions = {{"IDC_LEVEL", 101, false}, {"IDC_PAN", 103, true}};
+    DialogResource dialog;
+    const IdText ids[] = {{"IDC_LEVEL", 101}, {"102", 102}, {"-1", 0xFFFF}, {"IDOK", 1}};
+    for (const IdText& id : ids) {
+      DialogControl control;
+      control.id = id;
+      dialog.controls.push_back(control);
+    }
+    script.dialogs.push_back(dialog);
+  }
+  const DialogResource& Dialog() const { return script.dialogs[0]; }
+};
+
+TEST(IdNames, NamesAndNumbersThatClashAreRefusedWithAMessage)
+{
+  const IdFixture fixture;
+  const struct {
+    int control;
+    const char* name;
+    uint16_t value;
+    const char* problem;
+  } cases[] = {
+      {-1, "IDC_NEW", 104, ""},
+      {0, "IDC_LEVEL", 101, ""},
+      {-1, "IDC_PAN", 103, ""},
+      {-1, "_x9", 200, ""},
+      {-1, "104", 104, ""},
+      {-1, "-1", 0xFFFF, ""},
+      {-1, "IDC_STATIC", 0xFFFF, ""},
+      {1, "IDC_SECOND", 102, ""},
+      {-1, "IDOK", 1, ""},
+      {-1, "IDUNDO", 12, ""},
+      {-1, "", 5, "A control needs an id: give it a name or a number."},
+      {-1, "1abc", 5,
+       "\"1abc\" is not an id name: a name has letters, digits and underscores and does not "
+       "start with a digit."},
+      {-1, "IDC LEVEL", 5,
+       "\"IDC LEVEL\" is not an id name: a name has letters, digits and underscores and does "
+       "not start with a digit."},
+      {-1, "IDOK", 5, "IDOK is the number 1; it cannot be 5."},
+      {-1, "IBID_CUT", 5, "IBID_CUT is the number 824; it cannot be 5."},
+      {-1, "IDC_LEVEL", 150, "IDC_LEVEL is already defined as 101; it cannot be 150."},
+      {-1, "IDC_OTHER", 101, "The number 101 is already the id of IDC_LEVEL in this dialog."},
+      {-1, "102", 102, ""},
+      {-1, "IDC_TWO", 102, "The number 102 is already the id of 102 in this dialog."},
+      {0, "IDC_TWO", 102, "The number 102 is already the id of 102 in this dialog."},
+      {-1, "70000", 0, "70000 is too large for an id: ids go up to 65535."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IdNameProblem(fixture.script, fixture.Dialog(), c.control, c.name, c.value),
+              c.problem)
+        << "control " << c.control << ", " << c.name << " = " << c.value;
+  }
+}
+
+TEST(IdNames, AFreeNumberIsUsedByNoNameAndNoControl)
+{
+  IdFixture fixture;
+  EXPECT_EQ(FreeIdValue(fixture.script, fixture.Dialog()), 104);
+  fixture.script.definitions.push_back({"IDC_MORE", 104, false});
+  fixture.script.dialogs[0].controls[2].id = {"105", 105};
+  EXPECT_EQ(FreeIdValue(fixture.script, fixture.Dialog()), 106);
+  ResourceScript empty;
+  empty.dialogs.emplace_back();
+  EXPECT_EQ(FreeIdValue(empty, empty.dialogs[0]), 101);
+  // Past the names of its own, the icon-bar ids (821 to 851) are skipped.
+  ResourceScript full;
+  full.dialogs.emplace_back();
+  for (uint16_t id = 101; id <= 820; ++id)
+    full.definitions.push_back({"ID" + std::to_string(id), id});
+  EXPECT_EQ(FreeIdValue(full, full.dialogs[0]), 852);
+}
+
+// A dialog with a font whose style word lacks DS_SETFONT keeps its font:
+// FONT brings the bit, as the dialog's template has it.
+TEST(ScriptWriter, AFontAlwaysBringsItsStyleBit)
+{
+  ResourceScript script = NewResourceScript();
+  DialogResource& dialog = script.dialogs[0];
+  dialog.style.value = 0x80C80000;  // WS_POPUP | WS_CAPTION | WS_SYSMENU
+  const std::string written = WriteResourceScript(script);
+  const ScriptReading reading = ReadResourceScript(written);
+  ASSERT_TRUE(reading.script) << reading.error;
+  EXPECT_TRUE(reading.script->dialogs[0].font) << written;
+  EXPECT_EQ(reading.script->dialogs[0].style.value, 0x80C80040u) << written;
 }
 
 TEST(Script, WindowStylesAreWrittenByName)

@@ -48,9 +48,9 @@ std::optional<uint16_t> PlainNumber(const std::string& text)
 {
   if (text == "-1")
     return kStaticId;
-  if (text.empty() || text.size() > 5 ||
-      !std::all_of(text.begin(), text.end(),
-                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+  if (text.empty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+      }))
     return std::nullopt;
   const unsigned long value = std::stoul(text);
   if (value > 0xFFFF)
@@ -153,6 +153,9 @@ std::string IdNameProblem(const ResourceScript& script, const DialogResource& di
   uint16_t number = value;
   if (const auto plain = PlainNumber(name)) {
     number = *plain;
+  } else if (std::all_of(name.begin(), name.end(),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+    return name + " is too large for an id: ids go up to 65535.";
   } else if (!IsIdentifier(name)) {
     return "\"" + name +
            "\" is not an id name: a name has letters, digits and underscores and does not start "
@@ -173,31 +176,19 @@ std::string IdNameProblem(const ResourceScript& script, const DialogResource& di
     const IdText& other = dialog.controls[i].id;
     if (static_cast<int>(i) != control && other.value == number && other.text != name)
       return "The number " + std::to_string(number) + " is already the id of " +
-             (other.text.empty() ? std::to_string(number) : other.text) +
-             " in this dialog.";
+             (other.text.empty() ? std::to_string(number) : other.text) + " in this dialog.";
   }
   return {};
 }
 
 uint16_t FreeIdValue(const ResourceScript& script, const DialogResource& dialog)
 {
-  const auto used = [&](uint16_t id) {
-    for (const IdDefinition& definition : script.definitions) {
-      if (definition.value == id)
-        return true;
-    }
-    for (const DialogControl& control : dialog.controls) {
-      if (control.id.value == id)
-        return true;
-    }
-    for (const KnownName& known : kKnownNames) {
-      if (known.id == id)
-        return true;
-    }
-    const size_t iconBarCount = std::size(kIconBarIdNames);
-    return id >= kFirstIconBarId && id < kFirstIconBarId + iconBarCount;
-  };
+  std::vector<bool> used(size_t{kStaticId} + 1);
+  for (const IdDefinition& definition : script.definitions) used[definition.value] = true;
+  for (const DialogControl& control : dialog.controls) used[control.id.value] = true;
+  for (const KnownName& known : kKnownNames) used[known.id] = true;
+  for (size_t i = 0; i < std::size(kIconBarIdNames); ++i) used[kFirstIconBarId + i] = true;
   uint16_t id = kFirstOwnId;
-  while (used(id) && id < kStaticId - 1) ++id;
+  while (used[id] && id < kStaticId - 1) ++id;
   return id;
 }

@@ -70,9 +70,12 @@ std::string Describe(const Token* token)
   if (!token)
     return "the end of the script";
   switch (token->kind) {
-    case TokenKind::String: return "a string";
-    case TokenKind::Directive: return "a preprocessor line";
-    default: return "'" + token->text + "'";
+    case TokenKind::String:
+      return "a string";
+    case TokenKind::Directive:
+      return "a preprocessor line";
+    default:
+      return "'" + token->text + "'";
   }
 }
 
@@ -202,13 +205,20 @@ class Cursor {
   uint32_t Apply(char op, uint32_t left, uint32_t right) const
   {
     switch (op) {
-      case '|': return left | right;
-      case '^': return left ^ right;
-      case '&': return left & right;
-      case '+': return left + right;
-      case '-': return left - right;
-      case '*': return left * right;
-      default: break;
+      case '|':
+        return left | right;
+      case '^':
+        return left ^ right;
+      case '&':
+        return left & right;
+      case '+':
+        return left + right;
+      case '-':
+        return left - right;
+      case '*':
+        return left * right;
+      default:
+        break;
     }
     if (right == 0)
       throw ReadFailure{Previous().line, "division by zero"};
@@ -221,7 +231,7 @@ class Cursor {
   uint32_t Unary(int depth)
   {
     if (depth > kMostNesting)
-      Fail("an expression nested too deeply");
+      TooDeep();
     if (Accept('-'))
       return 0u - Unary(depth + 1);
     if (Accept('~'))
@@ -229,6 +239,11 @@ class Cursor {
     if (Accept('+'))
       return Unary(depth + 1);
     return Primary(depth, true);
+  }
+
+  [[noreturn]] void TooDeep() const
+  {
+    throw ReadFailure{Peek() ? Peek()->line : LastLine(), "expression nested too deeply"};
   }
 
   uint32_t Primary(int depth, bool anyExpression)
@@ -240,7 +255,8 @@ class Cursor {
       Advance();
       return token->number;
     }
-    if (token && token->kind == TokenKind::Word && token->text != "NOT") {
+    if (token && token->kind == TokenKind::Word && token->text != "NOT" && token->text != "BEGIN" &&
+        token->text != "END") {
       const auto value = definitions_.Value(token->text);
       if (!value && anyName_) {
         Advance();
@@ -253,7 +269,7 @@ class Cursor {
     }
     if (Accept('(')) {
       if (depth > kMostNesting)
-        Fail("an expression nested too deeply");
+        TooDeep();
       const uint32_t value = Binary(0, depth + 1);
       Expect(')', "')'");
       return value;
@@ -270,7 +286,7 @@ class Cursor {
 
 // The value of a #define line when it is a number the dialog can use.
 std::optional<std::pair<std::string, uint32_t>> DefinedValue(const std::string& line,
-                                                            Definitions& definitions)
+                                                             Definitions& definitions)
 {
   const Tokenizing words = TokenizeScript(line.substr(1));
   const std::vector<Token>& tokens = words.tokens;
@@ -310,12 +326,12 @@ class ScriptParser {
     Cursor cursor(text_, tokens_, definitions_);
     ResourceScript script;
     script.texts.clear();
-    size_t textBegin = 0;  // where the text before the next dialog starts
-    int depth = 0;         // BEGIN/END of other resources
+    size_t textBegin = 0;              // where the text before the next dialog starts
+    int depth = 0;                     // BEGIN/END of other resources
     size_t lastName = tokens_.size();  // the token before, when it can name a resource
     while (const Token* token = cursor.Peek()) {
       if (token->kind == TokenKind::Directive) {
-        Directive(*token, 0);
+        Directive(*token, 0, token->line);
         cursor.Advance();
         continue;
       }
@@ -354,8 +370,9 @@ class ScriptParser {
 
  private:
   // #define and #include; other preprocessor lines change nothing the
-  // editor reads.
-  void Directive(const Token& token, int depth)
+  // editor reads. `line` is the script's line that led to it: a header's
+  // problem is reported on the script's #include.
+  void Directive(const Token& token, int depth, int line)
   {
     const Tokenizing words = TokenizeScript(token.text.substr(1));
     if (words.tokens.empty())
@@ -368,7 +385,7 @@ class ScriptParser {
       definitions_.Undefine(words.tokens[1].text);
     } else if (command == "include" && words.tokens.size() > 1 &&
                words.tokens[1].kind == TokenKind::String) {
-      Include(words.tokens[1].text, token.line, depth);
+      Include(words.tokens[1].text, line, depth);
     }
   }
 
@@ -387,7 +404,7 @@ class ScriptParser {
                                   " on its line " + std::to_string(words.errorLine)};
     for (const Token& token : words.tokens) {
       if (token.kind == TokenKind::Directive)
-        Directive(token, depth + 1);
+        Directive(token, depth + 1, line);
     }
   }
 
@@ -397,7 +414,7 @@ class ScriptParser {
     while (const Token* token = cursor.Peek()) {
       if (token->kind != TokenKind::Directive)
         return;
-      Directive(*token, 0);
+      Directive(*token, 0, token->line);
       cursor.Advance();
     }
   }
@@ -457,8 +474,8 @@ class ScriptParser {
         dialog.name.value = static_cast<uint16_t>(*value);
     }
     cursor.Advance();
-    static const char* const kMemoryFlags[] = {"MOVEABLE",   "FIXED",   "PURE",       "IMPURE",
-                                               "PRELOAD",    "LOADONCALL", "DISCARDABLE"};
+    static const char* const kMemoryFlags[] = {"MOVEABLE", "FIXED",      "PURE",       "IMPURE",
+                                               "PRELOAD",  "LOADONCALL", "DISCARDABLE"};
     const size_t flagsBegin = cursor.Position();
     for (bool more = true; more;) {
       more = false;
@@ -534,8 +551,8 @@ class ScriptParser {
       } else if (keyword == "VERSION" || keyword == "CHARACTERISTICS") {
         dialog.otherStatements.push_back(OtherStatement(cursor, first, 1));
       } else {
-        throw ReadFailure{token->line, "expected a dialog statement or BEGIN, found '" +
-                                           keyword + "'"};
+        throw ReadFailure{token->line,
+                          "expected a dialog statement or BEGIN, found '" + keyword + "'"};
       }
     }
     if (styleText.empty()) {
@@ -543,6 +560,9 @@ class ScriptParser {
       return;
     }
     dialog.style.value = style;
+    // Without DS_SETFONT the compiler writes no font into the template.
+    if (!(style & kSetFontStyle))
+      dialog.font.reset();
     // The text is kept when, written where the writer puts STYLE, it gives
     // the same style again.
     const uint32_t implied = ImpliedDialogStyle(dialog);
@@ -660,8 +680,8 @@ class ScriptParser {
   // CONTROL's class: a quoted name, or one of the compiler's class keywords.
   void Class(Cursor& cursor, DialogControl& control)
   {
-    static const char* const kClassKeywords[] = {"BUTTON",    "EDIT",     "STATIC",
-                                                 "LISTBOX",   "SCROLLBAR", "COMBOBOX"};
+    static const char* const kClassKeywords[] = {"BUTTON",  "EDIT",      "STATIC",
+                                                 "LISTBOX", "SCROLLBAR", "COMBOBOX"};
     SkipDirectives(cursor);
     const Token* token = cursor.Peek();
     if (token && token->kind == TokenKind::String) {

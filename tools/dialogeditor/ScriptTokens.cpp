@@ -30,8 +30,8 @@ int DigitValue(char c)
 void ReadNumber(const std::string& digits, Token& token)
 {
   size_t end = digits.size();
-  while (end > 0 && (digits[end - 1] == 'L' || digits[end - 1] == 'l' ||
-                     digits[end - 1] == 'U' || digits[end - 1] == 'u'))
+  while (end > 0 && (digits[end - 1] == 'L' || digits[end - 1] == 'l' || digits[end - 1] == 'U' ||
+                     digits[end - 1] == 'u'))
     --end;
   size_t at = 0;
   int base = 10;
@@ -214,14 +214,23 @@ class Tokenizer {
   {
     const char c = text_[at_++];
     switch (c) {
-      case '\\': return '\\';
-      case '"': return '"';
-      case 't': return '\t';
-      case 'n': return '\n';
-      case 'r': return '\r';
-      case 'a': return '\b';
-      case 'x': case 'X': return Digits(16, 2);
-      default: break;
+      case '\\':
+        return '\\';
+      case '"':
+        return '"';
+      case 't':
+        return '\t';
+      case 'n':
+        return '\n';
+      case 'r':
+        return '\r';
+      case 'a':
+        return '\b';
+      case 'x':
+      case 'X':
+        return Digits(16, 2);
+      default:
+        break;
     }
     if (c >= '0' && c <= '7') {
       --at_;

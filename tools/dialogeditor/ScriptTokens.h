@@ -24,8 +24,8 @@ struct Token {
   // Word, Punct and Directive: the text as written; String: the characters
   // it stands for.
   std::string text;
-  uint32_t number = 0;        // Number: its value
-  bool numberValid = false;   // Number: it is a well-formed number
+  uint32_t number = 0;       // Number: its value
+  bool numberValid = false;  // Number: it is a well-formed number
 };
 
 struct Tokenizing {

@@ -73,11 +73,10 @@ std::string ControlLine(const DialogControl& control, bool extended, HeadersUsed
   NoteIdName(control.id.text, headers);
   const std::string className =
       kind == ControlKind::Control ? control.className : StandardClassName(kind);
-  const std::string style =
-      Unchanged(control.style)
-          ? control.style.text
-          : StyleText(control.style.value, WrittenStyleBase(kind), StyleOwner::Control,
-                      className, headers);
+  const std::string style = Unchanged(control.style)
+                                ? control.style.text
+                                : StyleText(control.style.value, WrittenStyleBase(kind),
+                                            StyleOwner::Control, className, headers);
   if (kind == ControlKind::Control) {
     args.push_back(control.classQuoted ? QuotedText(control.className) : control.className);
     args.push_back(style);
@@ -86,9 +85,9 @@ std::string ControlLine(const DialogControl& control, bool extended, HeadersUsed
   args.push_back(std::to_string(control.y));
   const bool help = extended && !control.helpId.empty();
   const bool exStyle = help || !control.exStyle.text.empty() || control.exStyle.value != 0;
-  const bool ownStyle = kind != ControlKind::Control &&
-                        (exStyle || !control.style.text.empty() ||
-                         control.style.value != DefaultControlStyle(kind));
+  const bool ownStyle =
+      kind != ControlKind::Control &&
+      (exStyle || !control.style.text.empty() || control.style.value != DefaultControlStyle(kind));
   if (kind != ControlKind::Icon || ownStyle) {
     args.push_back(std::to_string(control.width));
     args.push_back(std::to_string(control.height));
@@ -121,7 +120,7 @@ std::string FontLine(const DialogFont& font, bool extended)
 std::string StyleLine(const DialogResource& dialog, HeadersUsed& headers)
 {
   const uint32_t implied = ImpliedDialogStyle(dialog);
-  const uint32_t value = dialog.style.value;
+  const uint32_t value = WrittenDialogStyle(dialog);
   if (Unchanged(dialog.style))
     return "STYLE " + dialog.style.text + "\n";
   if (value == (kDefaultDialogStyle | implied))
@@ -223,8 +222,7 @@ std::string WriteResourceScript(const ResourceScript& script)
   for (const std::string& text : script.texts) kept += text;
   for (size_t i = 0; i < script.dialogs.size(); ++i) {
     const bool asRead = i < script.dialogTexts.size() && !script.dialogTexts[i].empty();
-    dialogs.push_back(asRead ? script.dialogTexts[i]
-                             : DialogTextUsing(script.dialogs[i], headers));
+    dialogs.push_back(asRead ? script.dialogTexts[i] : DialogTextUsing(script.dialogs[i], headers));
     if (asRead)
       kept += script.dialogTexts[i];
   }

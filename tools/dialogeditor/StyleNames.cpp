@@ -348,13 +348,13 @@ struct FieldName {
 // The high 16 bits, shared by dialogs and controls, then the two bits whose
 // names differ between a control and a dialog's caption bar.
 const FieldName kWindowFields[] = {
-    {0x80000000, 0x80000000, "WS_POPUP"},      {0x40000000, 0x40000000, "WS_CHILD"},
-    {0x20000000, 0x20000000, "WS_MINIMIZE"},   {0x10000000, 0x10000000, "WS_VISIBLE"},
-    {0x08000000, 0x08000000, "WS_DISABLED"},   {0x04000000, 0x04000000, "WS_CLIPSIBLINGS"},
+    {0x80000000, 0x80000000, "WS_POPUP"},        {0x40000000, 0x40000000, "WS_CHILD"},
+    {0x20000000, 0x20000000, "WS_MINIMIZE"},     {0x10000000, 0x10000000, "WS_VISIBLE"},
+    {0x08000000, 0x08000000, "WS_DISABLED"},     {0x04000000, 0x04000000, "WS_CLIPSIBLINGS"},
     {0x02000000, 0x02000000, "WS_CLIPCHILDREN"}, {0x01000000, 0x01000000, "WS_MAXIMIZE"},
-    {0x00C00000, 0x00C00000, "WS_CAPTION"},    {0x00C00000, 0x00800000, "WS_BORDER"},
-    {0x00C00000, 0x00400000, "WS_DLGFRAME"},   {0x00200000, 0x00200000, "WS_VSCROLL"},
-    {0x00100000, 0x00100000, "WS_HSCROLL"},    {0x00080000, 0x00080000, "WS_SYSMENU"},
+    {0x00C00000, 0x00C00000, "WS_CAPTION"},      {0x00C00000, 0x00800000, "WS_BORDER"},
+    {0x00C00000, 0x00400000, "WS_DLGFRAME"},     {0x00200000, 0x00200000, "WS_VSCROLL"},
+    {0x00100000, 0x00100000, "WS_HSCROLL"},      {0x00080000, 0x00080000, "WS_SYSMENU"},
     {0x00040000, 0x00040000, "WS_THICKFRAME"},
 };
 const FieldName kControlWindowFields[] = {
@@ -377,48 +377,56 @@ const FieldName kDialogFields[] = {
 };
 
 const FieldName kExtendedFields[] = {
-    {0x00000001, 0x00000001, "WS_EX_DLGMODALFRAME"}, {0x00000004, 0x00000004, "WS_EX_NOPARENTNOTIFY"},
-    {0x00000008, 0x00000008, "WS_EX_TOPMOST"},       {0x00000010, 0x00000010, "WS_EX_ACCEPTFILES"},
-    {0x00000020, 0x00000020, "WS_EX_TRANSPARENT"},   {0x00000040, 0x00000040, "WS_EX_MDICHILD"},
-    {0x00000080, 0x00000080, "WS_EX_TOOLWINDOW"},    {0x00000100, 0x00000100, "WS_EX_WINDOWEDGE"},
-    {0x00000200, 0x00000200, "WS_EX_CLIENTEDGE"},    {0x00000400, 0x00000400, "WS_EX_CONTEXTHELP"},
-    {0x00001000, 0x00001000, "WS_EX_RIGHT"},         {0x00002000, 0x00002000, "WS_EX_RTLREADING"},
-    {0x00004000, 0x00004000, "WS_EX_LEFTSCROLLBAR"}, {0x00010000, 0x00010000, "WS_EX_CONTROLPARENT"},
-    {0x00020000, 0x00020000, "WS_EX_STATICEDGE"},    {0x00040000, 0x00040000, "WS_EX_APPWINDOW"},
+    {0x00000001, 0x00000001, "WS_EX_DLGMODALFRAME"},
+    {0x00000004, 0x00000004, "WS_EX_NOPARENTNOTIFY"},
+    {0x00000008, 0x00000008, "WS_EX_TOPMOST"},
+    {0x00000010, 0x00000010, "WS_EX_ACCEPTFILES"},
+    {0x00000020, 0x00000020, "WS_EX_TRANSPARENT"},
+    {0x00000040, 0x00000040, "WS_EX_MDICHILD"},
+    {0x00000080, 0x00000080, "WS_EX_TOOLWINDOW"},
+    {0x00000100, 0x00000100, "WS_EX_WINDOWEDGE"},
+    {0x00000200, 0x00000200, "WS_EX_CLIENTEDGE"},
+    {0x00000400, 0x00000400, "WS_EX_CONTEXTHELP"},
+    {0x00001000, 0x00001000, "WS_EX_RIGHT"},
+    {0x00002000, 0x00002000, "WS_EX_RTLREADING"},
+    {0x00004000, 0x00004000, "WS_EX_LEFTSCROLLBAR"},
+    {0x00010000, 0x00010000, "WS_EX_CONTROLPARENT"},
+    {0x00020000, 0x00020000, "WS_EX_STATICEDGE"},
+    {0x00040000, 0x00040000, "WS_EX_APPWINDOW"},
 };
 
 const FieldName kButtonFields[] = {
-    {0x000F, 0x0000, "BS_PUSHBUTTON"},   {0x000F, 0x0001, "BS_DEFPUSHBUTTON"},
-    {0x000F, 0x0002, "BS_CHECKBOX"},     {0x000F, 0x0003, "BS_AUTOCHECKBOX"},
-    {0x000F, 0x0004, "BS_RADIOBUTTON"},  {0x000F, 0x0005, "BS_3STATE"},
-    {0x000F, 0x0006, "BS_AUTO3STATE"},   {0x000F, 0x0007, "BS_GROUPBOX"},
-    {0x000F, 0x0008, "BS_USERBUTTON"},   {0x000F, 0x0009, "BS_AUTORADIOBUTTON"},
-    {0x000F, 0x000A, "BS_PUSHBOX"},      {0x000F, 0x000B, "BS_OWNERDRAW"},
-    {0x0020, 0x0020, "BS_LEFTTEXT"},     {0x0040, 0x0040, "BS_ICON"},
-    {0x0080, 0x0080, "BS_BITMAP"},       {0x0300, 0x0300, "BS_CENTER"},
-    {0x0300, 0x0100, "BS_LEFT"},         {0x0300, 0x0200, "BS_RIGHT"},
-    {0x0C00, 0x0C00, "BS_VCENTER"},      {0x0C00, 0x0400, "BS_TOP"},
-    {0x0C00, 0x0800, "BS_BOTTOM"},       {0x1000, 0x1000, "BS_PUSHLIKE"},
-    {0x2000, 0x2000, "BS_MULTILINE"},    {0x4000, 0x4000, "BS_NOTIFY"},
+    {0x000F, 0x0000, "BS_PUSHBUTTON"},  {0x000F, 0x0001, "BS_DEFPUSHBUTTON"},
+    {0x000F, 0x0002, "BS_CHECKBOX"},    {0x000F, 0x0003, "BS_AUTOCHECKBOX"},
+    {0x000F, 0x0004, "BS_RADIOBUTTON"}, {0x000F, 0x0005, "BS_3STATE"},
+    {0x000F, 0x0006, "BS_AUTO3STATE"},  {0x000F, 0x0007, "BS_GROUPBOX"},
+    {0x000F, 0x0008, "BS_USERBUTTON"},  {0x000F, 0x0009, "BS_AUTORADIOBUTTON"},
+    {0x000F, 0x000A, "BS_PUSHBOX"},     {0x000F, 0x000B, "BS_OWNERDRAW"},
+    {0x0020, 0x0020, "BS_LEFTTEXT"},    {0x0040, 0x0040, "BS_ICON"},
+    {0x0080, 0x0080, "BS_BITMAP"},      {0x0300, 0x0300, "BS_CENTER"},
+    {0x0300, 0x0100, "BS_LEFT"},        {0x0300, 0x0200, "BS_RIGHT"},
+    {0x0C00, 0x0C00, "BS_VCENTER"},     {0x0C00, 0x0400, "BS_TOP"},
+    {0x0C00, 0x0800, "BS_BOTTOM"},      {0x1000, 0x1000, "BS_PUSHLIKE"},
+    {0x2000, 0x2000, "BS_MULTILINE"},   {0x4000, 0x4000, "BS_NOTIFY"},
     {0x8000, 0x8000, "BS_FLAT"},
 };
 
 const FieldName kStaticFields[] = {
-    {0x001F, 0x0000, "SS_LEFT"},          {0x001F, 0x0001, "SS_CENTER"},
-    {0x001F, 0x0002, "SS_RIGHT"},         {0x001F, 0x0003, "SS_ICON"},
-    {0x001F, 0x0004, "SS_BLACKRECT"},     {0x001F, 0x0005, "SS_GRAYRECT"},
-    {0x001F, 0x0006, "SS_WHITERECT"},     {0x001F, 0x0007, "SS_BLACKFRAME"},
-    {0x001F, 0x0008, "SS_GRAYFRAME"},     {0x001F, 0x0009, "SS_WHITEFRAME"},
-    {0x001F, 0x000A, "SS_USERITEM"},      {0x001F, 0x000B, "SS_SIMPLE"},
+    {0x001F, 0x0000, "SS_LEFT"},           {0x001F, 0x0001, "SS_CENTER"},
+    {0x001F, 0x0002, "SS_RIGHT"},          {0x001F, 0x0003, "SS_ICON"},
+    {0x001F, 0x0004, "SS_BLACKRECT"},      {0x001F, 0x0005, "SS_GRAYRECT"},
+    {0x001F, 0x0006, "SS_WHITERECT"},      {0x001F, 0x0007, "SS_BLACKFRAME"},
+    {0x001F, 0x0008, "SS_GRAYFRAME"},      {0x001F, 0x0009, "SS_WHITEFRAME"},
+    {0x001F, 0x000A, "SS_USERITEM"},       {0x001F, 0x000B, "SS_SIMPLE"},
     {0x001F, 0x000C, "SS_LEFTNOWORDWRAP"}, {0x001F, 0x000D, "SS_OWNERDRAW"},
-    {0x001F, 0x000E, "SS_BITMAP"},        {0x001F, 0x000F, "SS_ENHMETAFILE"},
-    {0x001F, 0x0010, "SS_ETCHEDHORZ"},    {0x001F, 0x0011, "SS_ETCHEDVERT"},
-    {0x001F, 0x0012, "SS_ETCHEDFRAME"},   {0x0040, 0x0040, "SS_REALSIZECONTROL"},
-    {0x0080, 0x0080, "SS_NOPREFIX"},      {0x0100, 0x0100, "SS_NOTIFY"},
-    {0x0200, 0x0200, "SS_CENTERIMAGE"},   {0x0400, 0x0400, "SS_RIGHTJUST"},
-    {0x0800, 0x0800, "SS_REALSIZEIMAGE"}, {0x1000, 0x1000, "SS_SUNKEN"},
-    {0x2000, 0x2000, "SS_EDITCONTROL"},   {0xC000, 0x4000, "SS_ENDELLIPSIS"},
-    {0xC000, 0x8000, "SS_PATHELLIPSIS"},  {0xC000, 0xC000, "SS_WORDELLIPSIS"},
+    {0x001F, 0x000E, "SS_BITMAP"},         {0x001F, 0x000F, "SS_ENHMETAFILE"},
+    {0x001F, 0x0010, "SS_ETCHEDHORZ"},     {0x001F, 0x0011, "SS_ETCHEDVERT"},
+    {0x001F, 0x0012, "SS_ETCHEDFRAME"},    {0x0040, 0x0040, "SS_REALSIZECONTROL"},
+    {0x0080, 0x0080, "SS_NOPREFIX"},       {0x0100, 0x0100, "SS_NOTIFY"},
+    {0x0200, 0x0200, "SS_CENTERIMAGE"},    {0x0400, 0x0400, "SS_RIGHTJUST"},
+    {0x0800, 0x0800, "SS_REALSIZEIMAGE"},  {0x1000, 0x1000, "SS_SUNKEN"},
+    {0x2000, 0x2000, "SS_EDITCONTROL"},    {0xC000, 0x4000, "SS_ENDELLIPSIS"},
+    {0xC000, 0x8000, "SS_PATHELLIPSIS"},   {0xC000, 0xC000, "SS_WORDELLIPSIS"},
 };
 
 const FieldName kEditFields[] = {
@@ -432,30 +440,44 @@ const FieldName kEditFields[] = {
 };
 
 const FieldName kListBoxFields[] = {
-    {0x0001, 0x0001, "LBS_NOTIFY"},           {0x0002, 0x0002, "LBS_SORT"},
-    {0x0004, 0x0004, "LBS_NOREDRAW"},         {0x0008, 0x0008, "LBS_MULTIPLESEL"},
-    {0x0010, 0x0010, "LBS_OWNERDRAWFIXED"},   {0x0020, 0x0020, "LBS_OWNERDRAWVARIABLE"},
-    {0x0040, 0x0040, "LBS_HASSTRINGS"},       {0x0080, 0x0080, "LBS_USETABSTOPS"},
-    {0x0100, 0x0100, "LBS_NOINTEGRALHEIGHT"}, {0x0200, 0x0200, "LBS_MULTICOLUMN"},
-    {0x0400, 0x0400, "LBS_WANTKEYBOARDINPUT"}, {0x0800, 0x0800, "LBS_EXTENDEDSEL"},
-    {0x1000, 0x1000, "LBS_DISABLENOSCROLL"},  {0x2000, 0x2000, "LBS_NODATA"},
-    {0x4000, 0x4000, "LBS_NOSEL"},            {0x8000, 0x8000, "LBS_COMBOBOX"},
+    {0x0001, 0x0001, "LBS_NOTIFY"},
+    {0x0002, 0x0002, "LBS_SORT"},
+    {0x0004, 0x0004, "LBS_NOREDRAW"},
+    {0x0008, 0x0008, "LBS_MULTIPLESEL"},
+    {0x0010, 0x0010, "LBS_OWNERDRAWFIXED"},
+    {0x0020, 0x0020, "LBS_OWNERDRAWVARIABLE"},
+    {0x0040, 0x0040, "LBS_HASSTRINGS"},
+    {0x0080, 0x0080, "LBS_USETABSTOPS"},
+    {0x0100, 0x0100, "LBS_NOINTEGRALHEIGHT"},
+    {0x0200, 0x0200, "LBS_MULTICOLUMN"},
+    {0x0400, 0x0400, "LBS_WANTKEYBOARDINPUT"},
+    {0x0800, 0x0800, "LBS_EXTENDEDSEL"},
+    {0x1000, 0x1000, "LBS_DISABLENOSCROLL"},
+    {0x2000, 0x2000, "LBS_NODATA"},
+    {0x4000, 0x4000, "LBS_NOSEL"},
+    {0x8000, 0x8000, "LBS_COMBOBOX"},
 };
 
 const FieldName kComboBoxFields[] = {
-    {0x0003, 0x0001, "CBS_SIMPLE"},           {0x0003, 0x0002, "CBS_DROPDOWN"},
-    {0x0003, 0x0003, "CBS_DROPDOWNLIST"},     {0x0010, 0x0010, "CBS_OWNERDRAWFIXED"},
-    {0x0020, 0x0020, "CBS_OWNERDRAWVARIABLE"}, {0x0040, 0x0040, "CBS_AUTOHSCROLL"},
-    {0x0080, 0x0080, "CBS_OEMCONVERT"},       {0x0100, 0x0100, "CBS_SORT"},
-    {0x0200, 0x0200, "CBS_HASSTRINGS"},       {0x0400, 0x0400, "CBS_NOINTEGRALHEIGHT"},
-    {0x0800, 0x0800, "CBS_DISABLENOSCROLL"},  {0x2000, 0x2000, "CBS_UPPERCASE"},
+    {0x0003, 0x0001, "CBS_SIMPLE"},
+    {0x0003, 0x0002, "CBS_DROPDOWN"},
+    {0x0003, 0x0003, "CBS_DROPDOWNLIST"},
+    {0x0010, 0x0010, "CBS_OWNERDRAWFIXED"},
+    {0x0020, 0x0020, "CBS_OWNERDRAWVARIABLE"},
+    {0x0040, 0x0040, "CBS_AUTOHSCROLL"},
+    {0x0080, 0x0080, "CBS_OEMCONVERT"},
+    {0x0100, 0x0100, "CBS_SORT"},
+    {0x0200, 0x0200, "CBS_HASSTRINGS"},
+    {0x0400, 0x0400, "CBS_NOINTEGRALHEIGHT"},
+    {0x0800, 0x0800, "CBS_DISABLENOSCROLL"},
+    {0x2000, 0x2000, "CBS_UPPERCASE"},
     {0x4000, 0x4000, "CBS_LOWERCASE"},
 };
 
 const FieldName kScrollBarFields[] = {
-    {0x0001, 0x0000, "SBS_HORZ"},       {0x0001, 0x0001, "SBS_VERT"},
-    {0x0002, 0x0002, "SBS_TOPALIGN"},   {0x0004, 0x0004, "SBS_BOTTOMALIGN"},
-    {0x0008, 0x0008, "SBS_SIZEBOX"},    {0x0010, 0x0010, "SBS_SIZEGRIP"},
+    {0x0001, 0x0000, "SBS_HORZ"},     {0x0001, 0x0001, "SBS_VERT"},
+    {0x0002, 0x0002, "SBS_TOPALIGN"}, {0x0004, 0x0004, "SBS_BOTTOMALIGN"},
+    {0x0008, 0x0008, "SBS_SIZEBOX"},  {0x0010, 0x0010, "SBS_SIZEGRIP"},
 };
 
 const FieldName kZeltButtonFields[] = {
@@ -465,11 +487,11 @@ const FieldName kZeltButtonFields[] = {
 };
 
 const FieldName kNumEditFields[] = {
-    {0x0003, 0x0000, "NES_LEFT"},         {0x0003, 0x0001, "NES_CENTER"},
-    {0x0003, 0x0002, "NES_RIGHT"},        {0x0004, 0x0004, "NES_ARROWCONTROLS"},
-    {0x0008, 0x0008, "NES_FORMATTED"},    {0x0010, 0x0010, "NES_LEDDISPLAY"},
+    {0x0003, 0x0000, "NES_LEFT"},           {0x0003, 0x0001, "NES_CENTER"},
+    {0x0003, 0x0002, "NES_RIGHT"},          {0x0004, 0x0004, "NES_ARROWCONTROLS"},
+    {0x0008, 0x0008, "NES_FORMATTED"},      {0x0010, 0x0010, "NES_LEDDISPLAY"},
     {0x0020, 0x0020, "NES_COUNTERDISPLAY"}, {0x0040, 0x0040, "NES_BORDER"},
-    {0x0080, 0x0080, "NES_AUTOHSCROLL"},  {0x0100, 0x0100, "NES_NOHIDESEL"},
+    {0x0080, 0x0080, "NES_AUTOHSCROLL"},    {0x0100, 0x0100, "NES_NOHIDESEL"},
     {0x0800, 0x0800, "NES_READONLY"},
 };
 
@@ -481,19 +503,26 @@ const FieldName kDateEditFields[] = {
 };
 
 const FieldName kTimeEditFields[] = {
-    {0x0010, 0x0010, "TES_LEDDISPLAY"},  {0x0020, 0x0020, "TES_COUNTERDISPLAY"},
-    {0x0040, 0x0040, "TES_BORDER"},      {0x0080, 0x0080, "TES_AUTOHSCROLL"},
-    {0x0100, 0x0100, "TES_NOHIDESEL"},   {0x0800, 0x0800, "TES_READONLY"},
+    {0x0010, 0x0010, "TES_LEDDISPLAY"}, {0x0020, 0x0020, "TES_COUNTERDISPLAY"},
+    {0x0040, 0x0040, "TES_BORDER"},     {0x0080, 0x0080, "TES_AUTOHSCROLL"},
+    {0x0100, 0x0100, "TES_NOHIDESEL"},  {0x0800, 0x0800, "TES_READONLY"},
 };
 
 const FieldName kHierListFields[] = {
-    {0x0001, 0x0001, "HLBS_NOTIFY"},           {0x0002, 0x0002, "HLBS_SORT"},
-    {0x0004, 0x0004, "HLBS_NOREDRAW"},         {0x0008, 0x0008, "HLBS_MULTIPLESEL"},
-    {0x0010, 0x0010, "HLBS_OWNERDRAWFIXED"},   {0x0020, 0x0020, "HLBS_OWNERDRAWVARIABLE"},
-    {0x0040, 0x0040, "HLBS_HASSTRINGS"},       {0x0080, 0x0080, "HLBS_USETABSTOPS"},
-    {0x0100, 0x0100, "HLBS_NOINTEGRALHEIGHT"}, {0x0200, 0x0200, "HLBS_MULTICOLUMN"},
-    {0x0400, 0x0400, "HLBS_WANTKEYBOARDINPUT"}, {0x0800, 0x0800, "HLBS_EXTENDEDSEL"},
-    {0x1000, 0x1000, "HLBS_DISABLENOSCROLL"},  {0x2000, 0x2000, "HLBS_FOLDERBITMAPS"},
+    {0x0001, 0x0001, "HLBS_NOTIFY"},
+    {0x0002, 0x0002, "HLBS_SORT"},
+    {0x0004, 0x0004, "HLBS_NOREDRAW"},
+    {0x0008, 0x0008, "HLBS_MULTIPLESEL"},
+    {0x0010, 0x0010, "HLBS_OWNERDRAWFIXED"},
+    {0x0020, 0x0020, "HLBS_OWNERDRAWVARIABLE"},
+    {0x0040, 0x0040, "HLBS_HASSTRINGS"},
+    {0x0080, 0x0080, "HLBS_USETABSTOPS"},
+    {0x0100, 0x0100, "HLBS_NOINTEGRALHEIGHT"},
+    {0x0200, 0x0200, "HLBS_MULTICOLUMN"},
+    {0x0400, 0x0400, "HLBS_WANTKEYBOARDINPUT"},
+    {0x0800, 0x0800, "HLBS_EXTENDEDSEL"},
+    {0x1000, 0x1000, "HLBS_DISABLENOSCROLL"},
+    {0x2000, 0x2000, "HLBS_FOLDERBITMAPS"},
 };
 
 // A run of field names and the header that defines them.
@@ -532,7 +561,8 @@ const ClassFields kClassFields[] = {
 std::string Hex(uint32_t bits)
 {
   char text[16];
-  std::snprintf(text, sizeof text, bits > 0xFFFF ? "0x%08X" : "0x%04X", static_cast<unsigned>(bits));
+  std::snprintf(text, sizeof text, bits > 0xFFFF ? "0x%08X" : "0x%04X",
+                static_cast<unsigned>(bits));
   return text;
 }
 
@@ -624,10 +654,15 @@ uint32_t ImpliedDialogStyle(const DialogResource& dialog)
   return (dialog.caption ? kCaptionStyle : 0) | (dialog.font ? kSetFontStyle : 0);
 }
 
+uint32_t WrittenDialogStyle(const DialogResource& dialog)
+{
+  return dialog.style.value | (dialog.font ? kSetFontStyle : 0);
+}
+
 bool StyleWrittenFirst(const DialogResource& dialog)
 {
   const uint32_t implied = ImpliedDialogStyle(dialog);
-  return (dialog.style.value & implied) == implied;
+  return (WrittenDialogStyle(dialog) & implied) == implied;
 }
 
 std::optional<uint32_t> KnownNameValue(const std::string& name)
@@ -635,8 +670,8 @@ std::optional<uint32_t> KnownNameValue(const std::string& name)
   return FindName(name);
 }
 
-std::string StyleText(uint32_t value, uint32_t base, StyleOwner owner,
-                      const std::string& className, HeadersUsed& headers)
+std::string StyleText(uint32_t value, uint32_t base, StyleOwner owner, const std::string& className,
+                      HeadersUsed& headers)
 {
   std::vector<std::string> terms;
   uint32_t covered = 0;
@@ -649,9 +684,9 @@ std::string StyleText(uint32_t value, uint32_t base, StyleOwner owner,
     if (own)
       covered |= AddFieldTerms(*own, value, base, terms, headers);
     covered |= AddFieldTerms(Table(kWindowFields), value, base, terms, headers);
-    covered |= AddFieldTerms(owner == StyleOwner::Dialog ? Table(kDialogWindowFields)
-                                                         : Table(kControlWindowFields),
-                             value, base, terms, headers);
+    covered |= AddFieldTerms(
+        owner == StyleOwner::Dialog ? Table(kDialogWindowFields) : Table(kControlWindowFields),
+        value, base, terms, headers);
   }
   const uint32_t removed = base & ~value & ~covered;
   const uint32_t added = value & ~base & ~covered;

@@ -39,9 +39,13 @@ constexpr uint32_t kSetFontStyle = 0x00000040;  // DS_SETFONT
 // The bits a dialog's CAPTION and FONT add to its style.
 uint32_t ImpliedDialogStyle(const DialogResource& dialog);
 
+// The style a script gives a dialog: its style word, with DS_SETFONT
+// whenever it has a font, as the FONT statement brings the bit.
+uint32_t WrittenDialogStyle(const DialogResource& dialog);
+
 // Whether a dialog's STYLE is written before its CAPTION and FONT: while
-// its style keeps the bits they add. After them, the style can take those
-// bits away with NOT.
+// its style keeps the bits they add. After them, the style can take
+// WS_CAPTION away with NOT.
 bool StyleWrittenFirst(const DialogResource& dialog);
 
 // The value of a name the platform's headers or ZeltccStyles.h define for
@@ -64,5 +68,5 @@ enum class StyleOwner { Control, Dialog, Extended };
 // `className` chooses the names of its class's own low 16 bits (a standard
 // class or one of the library's, in any case); bits without a name are
 // written in hex. `headers` collects where the names come from.
-std::string StyleText(uint32_t value, uint32_t base, StyleOwner owner,
-                      const std::string& className, HeadersUsed& headers);
+std::string StyleText(uint32_t value, uint32_t base, StyleOwner owner, const std::string& className,
+                      HeadersUsed& headers);
