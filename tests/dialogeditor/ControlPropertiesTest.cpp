@@ -169,18 +169,20 @@ TEST_F(ControlPropertiesTest, TakesANumberAloneOrADefinedName)
   struct Row {
     const char* name;
     const char* idName;    // typed into the name field
-    const char* idNumber;  // typed into the number field
+    const char* idNumber;  // typed into the number field; nullptr: left as shown
     IdText id;
   };
   const Row rows[] = {{"number in the name field", "321", "101", {"321", 321}},
                       {"number alone in the number field", "", "320", {"320", 320}},
-                      {"defined name keeps its number", "IDC_LEVEL", "999", {"IDC_LEVEL", 300}},
-                      {"known name keeps its number", "IDHELP", "999", {"IDHELP", 9}}};
+                      {"new name with the shown number", "IDC_NEW", nullptr, {"IDC_NEW", 101}},
+                      {"defined name keeps its number", "IDC_LEVEL", nullptr, {"IDC_LEVEL", 300}},
+                      {"known name keeps its number", "IDHELP", nullptr, {"IDHELP", 9}}};
   for (const Row& row : rows) {
     ResourceScript script = ThreeDialogs();
     DialogUser user(kCaption, [&row](HWND dialog) {
       SetField(dialog, IDC_ID_NAME, row.idName);
-      SetField(dialog, IDC_ID_NUMBER, row.idNumber);
+      if (row.idNumber)
+        SetField(dialog, IDC_ID_NUMBER, row.idNumber);
       PressDialogButton(dialog, IDOK);
     });
     ASSERT_TRUE(EditControlProperties(owner, script, 0, kPush)) << row.name;
@@ -188,7 +190,8 @@ TEST_F(ControlPropertiesTest, TakesANumberAloneOrADefinedName)
     const IdText& id = script.dialogs[0].controls[kPush].id;
     EXPECT_EQ(id.text, row.id.text) << row.name;
     EXPECT_EQ(id.value, row.id.value) << row.name;
-    EXPECT_EQ(script.definitions.size(), ThreeDialogs().definitions.size()) << row.name;
+    const size_t added = row.id.text == "IDC_NEW" ? 1 : 0;
+    EXPECT_EQ(script.definitions.size(), ThreeDialogs().definitions.size() + added) << row.name;
   }
 }
 
@@ -212,6 +215,10 @@ TEST_F(ControlPropertiesTest, RefusesABadIdWithItsMessage)
        "The number 102 is already the id of IDC_FIELD in this dialog.", IDC_ID_NAME},
       {"new name without a number", "IDC_NEW", "many", "The ID number must be from -1 to 65535.",
        IDC_ID_NUMBER},
+      {"defined name given another number", "IDC_LEVEL", "999",
+       "IDC_LEVEL is already defined as 300; it cannot be 999.", IDC_ID_NAME},
+      {"known name given another number", "IDOK", "5", "IDOK is the number 1; it cannot be 5.",
+       IDC_ID_NAME},
       {"nothing at all", "", "", "A control needs an id: give it a name or a number.", IDC_ID_NAME},
   };
   for (const Row& row : rows) {

@@ -264,6 +264,37 @@ std::vector<TemplateCase> TemplateCases()
                      "END\n",
                      {d}});
   }
+  {
+    // CONTROL's class keywords are the predefined classes' ordinals, as
+    // the statements of those classes have them (windres takes the
+    // statements, not the keywords).
+    const auto keyword = [](const char* className, uint32_t style, int id) {
+      DialogControl control = Control("", Id(id), className, style, 0, 0, 20, 10);
+      control.classQuoted = false;
+      return control;
+    };
+    DialogResource d = Dialog(false, kPopup, 0, 0, 80, 40);
+    d.controls = {
+        keyword("BUTTON", kChildVisible | kTabStop, 1),
+        keyword("edit", kChildVisible | kBorder | kTabStop, 2),
+        keyword("Static", kChildVisible | kGroup, 3),
+        keyword("LISTBOX", kChildVisible | kBorder | 0x1, 4),
+        keyword("COMBOBOX", kChildVisible | kTabStop | 0x1, 5),
+        keyword("SCROLLBAR", kChildVisible, 6),
+    };
+    cases.push_back({"ClassKeywords",
+                     "1 DIALOG 0, 0, 80, 40\n"
+                     "STYLE 0x80000000\n"
+                     "BEGIN\n"
+                     "  PUSHBUTTON \"\", 1, 0, 0, 20, 10\n"
+                     "  EDITTEXT 2, 0, 0, 20, 10, 0\n"
+                     "  LTEXT \"\", 3, 0, 0, 20, 10\n"
+                     "  LISTBOX 4, 0, 0, 20, 10, 0x00800001\n"
+                     "  COMBOBOX 5, 0, 0, 20, 10, 0x00010001\n"
+                     "  SCROLLBAR 6, 0, 0, 20, 10, 0\n"
+                     "END\n",
+                     {d}});
+  }
   return cases;
 }
 

@@ -51,7 +51,8 @@ class ControlPropertiesDialog : public EditorDialog {
   void OnInit(HWND window) override
   {
     SetFieldText(window, IDC_ID_NAME, changed.id.text);
-    SetFieldText(window, IDC_ID_NUMBER, IdNumberText(changed.id.value));
+    shownNumber = IdNumberText(changed.id.value);
+    SetFieldText(window, IDC_ID_NUMBER, shownNumber);
     if (changed.hasText)
       SetFieldText(window, IDC_CONTROL_TEXT, changed.text);
     else
@@ -107,9 +108,10 @@ class ControlPropertiesDialog : public EditorDialog {
  private:
   const DialogControl& Designed() const { return script.dialogs[dialog].controls[control]; }
 
-  // The number of the id `name`: a number stands for itself, a name the
-  // script defines or every script knows keeps its number, a new name takes
-  // the number field's.
+  // The number of the id `name`: a number stands for itself; a name the
+  // script defines or every script knows has its number unless another was
+  // typed (which the name check then refuses); a new name takes the number
+  // field's.
   std::optional<uint16_t> IdValue(HWND window, const std::string& name) const
   {
     if (const auto number = ScriptNumber(name)) {
@@ -117,14 +119,18 @@ class ControlPropertiesDialog : public EditorDialog {
         return std::nullopt;
       return static_cast<uint16_t>(*number);
     }
-    if (const IdDefinition* definition = DefinitionOf(script, name))
-      return definition->value;
-    if (const auto known = KnownIdValue(name))
-      return known;
+    if (FieldText(window, IDC_ID_NUMBER) == shownNumber) {
+      if (const IdDefinition* definition = DefinitionOf(script, name))
+        return definition->value;
+      if (const auto known = KnownIdValue(name))
+        return known;
+    }
     if (const auto number = FieldNumber(window, IDC_ID_NUMBER, kLowestId, kHighestId))
       return static_cast<uint16_t>(*number);
     return std::nullopt;
   }
+
+  std::string shownNumber;  // the number field as the dialog opened
 };
 
 }  // namespace
