@@ -81,6 +81,26 @@ inline const std::vector<DesignedControl>& DesignedControls()
   return controls;
 }
 
+// The standard controls the end-to-end test places beside them, each given
+// an id name and a text in the editor's properties dialog.
+struct DesignedStandardControl {
+  int row;                  // the toolbox row of its tool
+  const char* windowClass;  // the class of the live control
+  POINT at;                 // where it is placed, dialog units
+  const char* idName;
+  const char* text;  // typed into the properties dialog, or null when it has none
+};
+
+inline const std::vector<DesignedStandardControl>& DesignedStandardControls()
+{
+  static const std::vector<DesignedStandardControl> controls = {
+      {0, "Button", {10, 180}, "IDC_APPLY", "&Apply"},
+      {1, "Button", {70, 182}, "IDC_LOUD", "Loud"},
+      {5, "Edit", {140, 180}, "IDC_NAME", nullptr},
+  };
+  return controls;
+}
+
 // Where the end-to-end test saves the script, and where the build makes the
 // compiled resources of it, relative to the test programs' folder.
 constexpr char kDesignedScript[] = "designed\\Designed.rc";

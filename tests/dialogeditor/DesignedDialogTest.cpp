@@ -1,7 +1,7 @@
 // The dialog the dialog editor designed, as a program runs it: its script,
 // compiled by the resource compiler, makes a dialog whose controls are live
-// controls of the library, each with its id and style and answering a
-// message of its own.
+// controls of the library, each with its id, style and place and answering a
+// message of its own, and standard controls with their ids, texts and places.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -168,7 +168,8 @@ TEST(DesignedDialog, RunsWithLiveControlsOfTheLibrary)
   ShowWindow(dialog, SW_SHOW);
   UpdateWindow(dialog);
   const std::vector<DialogControl> placed = ScriptControls(script);
-  ASSERT_EQ(placed.size(), DesignedControls().size()) << "the script reads back";
+  ASSERT_EQ(placed.size(), DesignedControls().size() + DesignedStandardControls().size())
+      << "the script reads back";
   for (const DesignedControl& c : DesignedControls()) {
     HWND control = FindWindowEx(dialog, nullptr, c.className, nullptr);
     ASSERT_NE(control, nullptr) << c.className;
@@ -191,6 +192,21 @@ TEST(DesignedDialog, RunsWithLiveControlsOfTheLibrary)
     RECT client;
     GetClientRect(control, &client);
     EXPECT_GT(client.bottom, 0) << c.className << " keeps a height";
+  }
+  for (const DesignedStandardControl& c : DesignedStandardControls()) {
+    HWND control = GetDlgItem(dialog, DefinedId(script, c.idName));
+    ASSERT_NE(control, nullptr) << c.idName;
+    char className[16] = "";
+    GetClassName(control, className, sizeof className);
+    EXPECT_STREQ(className, c.windowClass) << c.idName;
+    char text[32] = "";
+    GetWindowText(control, text, sizeof text);
+    EXPECT_STREQ(text, c.text ? c.text : "") << c.idName;
+    RECT units = {c.at.x, c.at.y, c.at.x + 1, c.at.y + 1};
+    MapDialogRect(dialog, &units);
+    const RECT place = PlaceIn(dialog, control);
+    EXPECT_EQ(place.left, units.left) << c.idName;
+    EXPECT_EQ(place.top, units.top) << c.idName;
   }
   UpdateWindow(dialog);
   vornel::test::SaveWindowShot(dialog, "designed-dialog");

@@ -13,6 +13,7 @@
 
 #include "DesignedControls.h"
 #include "DialogUser.h"
+#include "EditorDialogIds.h"
 #include "EditorFixture.h"
 #include "WindowShot.h"
 
@@ -91,6 +92,17 @@ TEST_F(DialogEditorTest, DesignsADialogOfEveryClassAndSavesItsScript)
     });
     DoubleClick({c.at.x + 4, c.at.y + 4});
     EXPECT_TRUE(user.Finished()) << c.className;
+  }
+  for (const DesignedStandardControl& c : DesignedStandardControls()) {
+    EditorTest::Place(c.row, c.at.x, c.at.y);
+    DialogUser user("Control Properties", [&c](HWND dialog) {
+      SetDlgItemText(dialog, IDC_ID_NAME, c.idName);
+      if (c.text)
+        SetDlgItemText(dialog, IDC_CONTROL_TEXT, c.text);
+      vornel::test::PressDialogButton(dialog, IDOK);
+    });
+    DoubleClick(At(c.at.x + 2, c.at.y + 2));
+    EXPECT_TRUE(user.Finished()) << c.idName;
   }
   UpdateWindow(editor);
   vornel::test::SaveWindowShot(editor, "dialog-editor");
