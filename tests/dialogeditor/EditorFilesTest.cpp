@@ -116,6 +116,20 @@ TEST_F(EditorFiles, AScriptThatCannotBeReadIsReportedAndTheDesignStays)
   EXPECT_EQ(Caption(), "one.rc - ZELT Dialog Editor");
 }
 
+TEST_F(EditorFiles, AScriptWithoutADialogIsReported)
+{
+  WriteFile(folder.File("strings.rc"), "STRINGTABLE\nBEGIN\n  1, \"Only text\"\nEND\n");
+  std::vector<std::string> texts;
+  DialogUser reporter(kBoxCaption, [&texts](HWND box) {
+    texts = vornel::test::DialogTexts(box);
+    vornel::test::PressDialogButton(box, IDOK);
+  });
+  Open("strings.rc");
+  EXPECT_TRUE(reporter.Finished());
+  EXPECT_EQ(texts, std::vector<std::string>{"Cannot read strings.rc: it holds no dialog."});
+  EXPECT_EQ(Caption(), "Untitled - ZELT Dialog Editor");
+}
+
 TEST_F(EditorFiles, SaveWritesTheScriptAndClearsTheMark)
 {
   Open("one.rc");
