@@ -185,9 +185,12 @@ void Surface_OnLButtonDown(EditorState& state, POINT point, WPARAM keys)
   PressOnDesign(state, units, (keys & (MK_SHIFT | MK_CONTROL)) != 0);
 }
 
-// A press on the dialog's right or bottom edge or their corner.
-void Surface_OnNcLButtonDown(EditorState& state, WPARAM hit, LPARAM lParam)
+// A press on the dialog's right or bottom edge or their corner starts sizing
+// the dialog; false for a press elsewhere on the frame.
+bool Surface_OnNcLButtonDown(EditorState& state, WPARAM hit, LPARAM lParam)
 {
+  if (hit != HTRIGHT && hit != HTBOTTOM && hit != HTBOTTOMRIGHT)
+    return false;
   POINT point = MousePoint(lParam);
   ScreenToClient(state.surface, &point);
   state.drag = Drag{};
@@ -197,6 +200,7 @@ void Surface_OnNcLButtonDown(EditorState& state, WPARAM hit, LPARAM lParam)
   const DialogResource& dialog = state.design->Dialog();
   state.drag.original = {0, 0, dialog.width, dialog.height};
   StartDrag(state, DragKind::DialogSize);
+  return true;
 }
 
 void Surface_OnMouseMove(EditorState& state, POINT point)
@@ -471,10 +475,8 @@ LRESULT SurfaceMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCHITTEST:
       return Surface_OnNcHitTest(window, lParam);
     case WM_NCLBUTTONDOWN:
-      if (wParam == HTRIGHT || wParam == HTBOTTOM || wParam == HTBOTTOMRIGHT) {
-        Surface_OnNcLButtonDown(*state, wParam, lParam);
+      if (Surface_OnNcLButtonDown(*state, wParam, lParam))
         return 0;
-      }
       break;
     case WM_SETCURSOR:
       if (Surface_OnSetCursor(*state, lParam))
