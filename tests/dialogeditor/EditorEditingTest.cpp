@@ -5,6 +5,7 @@
 // the grid, the tab order and the status bar. With VORNEL_SHOTS set,
 // pictures of a selection with its handles, the grid and the tab order.
 #include <set>
+#include <sstream>
 
 #include "DialogUser.h"
 #include "EditorFixture.h"
@@ -152,6 +153,7 @@ TEST_F(EditorWithButtons, DraggingMovesTheSelectionAsOneStep)
   EXPECT_EQ(ControlRect(Controls()[0]), (UnitRect{18, 26, 50, 14}));
   EXPECT_EQ(ControlRect(Controls()[1]), (UnitRect{78, 26, 50, 14}));
   EXPECT_EQ(ControlRect(Controls()[2]), (UnitRect{130, 10, 50, 14})) << "not selected";
+  EXPECT_EQ(StatusText(0), "18, 26  110 x 14");
   EXPECT_EQ(MenuText(IDM_EDIT_UNDO), "&Undo Move\tCtrl+Z");
   EXPECT_TRUE(MenuEnabled(IDM_EDIT_UNDO));
   EXPECT_EQ(MenuText(IDM_EDIT_REDO), "&Redo\tCtrl+Y");
@@ -195,7 +197,12 @@ TEST_F(EditorWithButtons, EachHandleSizesItsEdges)
   };
   for (const auto& c : cases) {
     Click(Inside(1));
-    Drag(At(c.x, c.y), At(c.x + 8, c.y + 8));
+    Send(WM_LBUTTONDOWN, At(c.x, c.y), MK_LBUTTON);
+    Send(WM_MOUSEMOVE, At(c.x + 8, c.y + 8), MK_LBUTTON);
+    std::ostringstream dragged;
+    dragged << c.expected;
+    EXPECT_EQ(StatusText(0), dragged.str()) << c.handle << ": the status bar follows the drag";
+    Send(WM_LBUTTONUP, At(c.x + 8, c.y + 8));
     EXPECT_EQ(ControlRect(Controls()[1]), c.expected) << c.handle;
     EXPECT_EQ(Designed().UndoName(), "Size") << c.handle;
     Command(IDM_EDIT_UNDO);

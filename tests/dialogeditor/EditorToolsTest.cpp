@@ -105,22 +105,18 @@ TEST(StandardTools, ADrawnOutControlTakesItsRectangleAndIdcStaticWhenDefined)
 
 TEST(StatusText, TheSelectionsPlaceAndSizeOrTheDialogsSize)
 {
-  Design design(TwoButtons());
   const struct {
     const char* row;
-    std::vector<int> selection;
+    std::vector<UnitRect> selected;
     const char* text;
   } cases[] = {
       {"nothing", {}, "200 x 100"},
-      {"the first", {0}, "10, 20  50 x 14"},
-      {"the second", {1}, "70, 20  50 x 14"},
-      {"both", {1, 0}, "10, 20  110 x 14"},
+      {"one control", {{10, 20, 50, 14}}, "10, 20  50 x 14"},
+      {"two in a row", {{70, 20, 50, 14}, {10, 20, 50, 14}}, "10, 20  110 x 14"},
+      {"one inside another", {{0, 0, 100, 60}, {10, 10, 20, 8}}, "0, 0  100 x 60"},
+      {"apart across and down", {{5, 40, 10, 10}, {30, 2, 4, 4}}, "5, 2  29 x 48"},
   };
-  for (const auto& c : cases) {
-    design.Select(-1);
-    for (int control : c.selection) design.ToggleSelection(control);
-    EXPECT_EQ(SelectionPlaceText(design), c.text) << c.row;
-  }
+  for (const auto& c : cases) EXPECT_EQ(SelectionPlaceText(c.selected, 200, 100), c.text) << c.row;
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ void ShowDragged(EditorState& state)
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
   ShowMarks(state);
+  ShowSelectionStatus(state);
 }
 
 void StartDrag(EditorState& state, DragKind kind)
@@ -215,6 +216,7 @@ void Surface_OnMouseMove(EditorState& state, POINT point)
       return;
     case DragKind::DialogSize:
       SizeSurfaceTo(state, DraggedDialogSize(state, state.drag));
+      ShowSelectionStatus(state);
       return;
     default:
       InvalidateRect(state.surface, nullptr, TRUE);
@@ -508,6 +510,14 @@ UnitRect ShownRect(const EditorState& state, int control)
     return rect;
   const POINT delta = MoveDelta(state, drag);
   return {rect.x + delta.x, rect.y + delta.y, rect.width, rect.height};
+}
+
+UnitRect ShownDialogSize(const EditorState& state)
+{
+  if (state.drag.kind == DragKind::DialogSize)
+    return DraggedDialogSize(state, state.drag);
+  const DialogResource& dialog = state.design->Dialog();
+  return {0, 0, dialog.width, dialog.height};
 }
 
 bool RegisterSurface(HINSTANCE instance)

@@ -99,6 +99,9 @@ void FitSurface(EditorState& state);
 // Where control `control` is shown: its place in the design, or where a
 // move or resize in progress takes it.
 UnitRect ShownRect(const EditorState& state, int control);
+// The dialog's size as shown: the design's, or where a drag of its edge
+// takes it.
+UnitRect ShownDialogSize(const EditorState& state);
 
 // The live windows of the dialog's controls, made anew from the design.
 void MakeControlWindows(EditorState& state);
@@ -131,8 +134,8 @@ DialogControl NewControl(const EditorState& state, int tool, int x, int y, int w
 bool RegisterToolbox(HINSTANCE instance);
 HWND CreateToolbox(HWND main);
 
-// The status bar: the selection's place and size, and a note (the tool under
-// the mouse).
+// The status bar: the selection's place and size as shown (a drag in
+// progress included), and a note (the tool under the mouse).
 HWND CreateStatusBar(HWND main);
 void ShowSelectionStatus(EditorState& state);
 void ShowStatusNote(EditorState& state, const std::string& note);

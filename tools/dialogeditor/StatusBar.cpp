@@ -37,7 +37,10 @@ HWND CreateStatusBar(HWND main)
 
 void ShowSelectionStatus(EditorState& state)
 {
-  SetPart(state, kPlacePart, SelectionPlaceText(*state.design));
+  std::vector<UnitRect> selected;
+  for (int control : state.design->Selection()) selected.push_back(ShownRect(state, control));
+  const UnitRect dialog = ShownDialogSize(state);
+  SetPart(state, kPlacePart, SelectionPlaceText(selected, dialog.width, dialog.height));
 }
 
 void ShowStatusNote(EditorState& state, const std::string& note)

@@ -11,21 +11,18 @@ std::string SizeText(int width, int height)
 
 }  // namespace
 
-std::string SelectionPlaceText(const Design& design)
+std::string SelectionPlaceText(const std::vector<UnitRect>& selected, int dialogWidth,
+                               int dialogHeight)
 {
-  const DialogResource& dialog = design.Dialog();
-  const std::vector<int>& selection = design.Selection();
-  if (selection.empty())
-    return SizeText(dialog.width, dialog.height);
-  const DialogControl& first = dialog.controls[selection.front()];
-  int left = first.x, top = first.y;
-  int right = first.x + first.width, bottom = first.y + first.height;
-  for (int index : selection) {
-    const DialogControl& control = dialog.controls[index];
-    left = std::min(left, control.x);
-    top = std::min(top, control.y);
-    right = std::max(right, control.x + control.width);
-    bottom = std::max(bottom, control.y + control.height);
+  if (selected.empty())
+    return SizeText(dialogWidth, dialogHeight);
+  int left = selected.front().x, top = selected.front().y;
+  int right = left + selected.front().width, bottom = top + selected.front().height;
+  for (const UnitRect& rect : selected) {
+    left = std::min(left, rect.x);
+    top = std::min(top, rect.y);
+    right = std::max(right, rect.x + rect.width);
+    bottom = std::max(bottom, rect.y + rect.height);
   }
   return std::to_string(left) + ", " + std::to_string(top) + "  " +
          SizeText(right - left, bottom - top);

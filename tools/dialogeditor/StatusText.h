@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "Design.h"
+#include "DesignGeometry.h"
 
-// "x, y  w x h" for one control or the box around several; "w x h" for the
-// dialog when nothing is selected.
-std::string SelectionPlaceText(const Design& design);
+// "x, y  w x h" for one control's frame or the box around several; "w x h"
+// of the dialog when no control is selected.
+std::string SelectionPlaceText(const std::vector<UnitRect>& selected, int dialogWidth,
+                               int dialogHeight);
