@@ -16,7 +16,9 @@
 
 #include "DialogTemplate.h"
 #include "ResFile.h"
+#include "ScriptNumber.h"
 #include "ScriptReader.h"
+#include "ScriptWriter.h"
 
 namespace {
 
@@ -91,6 +93,9 @@ struct TemplateCase {
   const char* name;
   const char* script;
   std::vector<DialogResource> dialogs;  // the script's dialogs in order
+  // Whether the dialogs written anew compile: CONTROL's class keywords are
+  // written as keywords, which windres does not read.
+  bool compilesWrittenAnew = true;
 };
 
 std::vector<TemplateCase> TemplateCases()
@@ -293,7 +298,8 @@ std::vector<TemplateCase> TemplateCases()
                      "  COMBOBOX 5, 0, 0, 20, 10, 0x00010001\n"
                      "  SCROLLBAR 6, 0, 0, 20, 10, 0\n"
                      "END\n",
-                     {d}});
+                     {d},
+                     false});
   }
   return cases;
 }
@@ -414,6 +420,45 @@ TEST(DialogTemplateTest, ReadScriptsMakeTheBytesTheResourceCompilerMakes)
     for (size_t i = 0; i < compiled.size(); ++i) {
       const std::vector<uint8_t> made = DialogTemplateBytes(reading.script->dialogs[i]);
       EXPECT_EQ(made, compiled[i]) << name << ", dialog " << i << "\nmade:\n"
+                                   << Hex(made) << "\nwindres:\n"
+                                   << Hex(compiled[i]);
+    }
+  }
+}
+
+// The script of dialogs made or changed in the editor: each written anew
+// under a number of its own, with the names its ids use defined.
+ResourceScript WrittenAnew(const std::vector<DialogResource>& dialogs)
+{
+  ResourceScript script;
+  script.dialogs = dialogs;
+  for (size_t i = 0; i < dialogs.size(); ++i) script.dialogs[i].name = Id(static_cast<int>(i) + 1);
+  script.texts.assign(dialogs.size() + 1, "\n");
+  script.dialogTexts.assign(dialogs.size(), "");
+  for (const DialogResource& dialog : dialogs) {
+    for (const DialogControl& control : dialog.controls) {
+      const IdText& id = control.id;
+      if (!ScriptNumber(id.text) && id.text != "IDOK")
+        script.definitions.push_back({id.text, id.value, true});
+    }
+  }
+  return script;
+}
+
+// Test mode shows the dialog the designer will get: a dialog written anew
+// compiles to the bytes test mode runs.
+TEST(DialogTemplateTest, DialogsWrittenAnewCompileToTheirTemplateBytes)
+{
+  for (const TemplateCase& c : TemplateCases()) {
+    if (!c.compilesWrittenAnew)
+      continue;
+    const std::string script = WriteResourceScript(WrittenAnew(c.dialogs));
+    const auto compiled = CompiledDialogs(std::string("Anew") + c.name, script);
+    ASSERT_EQ(compiled.size(), c.dialogs.size()) << c.name << "\n" << script;
+    for (size_t i = 0; i < compiled.size(); ++i) {
+      const std::vector<uint8_t> made = DialogTemplateBytes(c.dialogs[i]);
+      EXPECT_EQ(made, compiled[i]) << c.name << ", dialog " << i << "\n"
+                                   << script << "\nmade:\n"
                                    << Hex(made) << "\nwindres:\n"
                                    << Hex(compiled[i]);
     }

@@ -272,6 +272,9 @@ TEST_F(TestModeTest, ClosesWithItsPushButtonsOnly)
                4, 20, 40, 18),
       Designed(K::Control, "ZELTButton", "Close", 203, kChildVisible | WS_TABSTOP, 50, 20, 40, 18),
       Designed(K::PushButton, "", "Close", 204, kChildVisible | WS_TABSTOP, 100, 20, 40, 14),
+      // A field with Cancel's id: its notifications are no Esc.
+      Designed(K::EditText, "", "", IDCANCEL, kChildVisible | WS_TABSTOP | WS_BORDER, 4, 44, 60,
+               12),
   };
   for (const int closer : {203, 204}) {
     bool openAfterOthers = false;
@@ -282,7 +285,9 @@ TEST_F(TestModeTest, ClosesWithItsPushButtonsOnly)
       const LPARAM centre = MAKELPARAM(face.right / 2, face.bottom / 2);
       SendMessage(GetDlgItem(dialog, 202), WM_LBUTTONDOWN, MK_LBUTTON, centre);
       SendMessage(GetDlgItem(dialog, 202), WM_LBUTTONUP, 0, centre);
-      openAfterOthers = IsWindowVisible(dialog) && Checked(dialog, 201);
+      vornel::test::TypeChars(GetDlgItem(dialog, IDCANCEL), "typed");
+      openAfterOthers = IsWindowVisible(dialog) && Checked(dialog, 201) &&
+                        TextOf(GetDlgItem(dialog, IDCANCEL)) == "typed";
       PostMessage(GetDlgItem(dialog, closer), WM_LBUTTONDOWN, MK_LBUTTON, centre);
       PostMessage(GetDlgItem(dialog, closer), WM_LBUTTONUP, 0, centre);
     });

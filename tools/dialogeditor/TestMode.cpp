@@ -50,11 +50,14 @@ bool IsPushButton(HWND control)
   return lstrcmpi(className, kLibraryButtonClass) == 0 && !(style & WBS_STATEBUTTON);
 }
 
-// Esc (and the system menu's Close) comes as IDCANCEL; a push button
-// closes the dialog whatever its id.
+// Esc (and the system menu's Close) comes as a click on IDCANCEL; a push
+// button closes the dialog whatever its id. A designed field or list with
+// Cancel's id sends notifications of its own, which leave it open.
 void TestDialog_OnCommand(HWND dialog, WORD id, WORD code, HWND control)
 {
-  if (id == IDCANCEL || (code == BN_CLICKED && control && IsPushButton(control)))
+  if (code != BN_CLICKED)
+    return;
+  if (id == IDCANCEL || (control && IsPushButton(control)))
     EndDialog(dialog, id);
 }
 
