@@ -172,6 +172,20 @@ TEST_F(EditorWithButtons, DraggingMovesTheSelectionAsOneStep)
   EXPECT_EQ(ControlRect(Controls()[0]), (UnitRect{18, 26, 50, 14})) << "Ctrl+Y redoes";
 }
 
+TEST_F(EditorWithButtons, ADragCutShortByLosingTheMouseChangesNothing)
+{
+  Send(WM_LBUTTONDOWN, Inside(0), MK_LBUTTON);
+  Send(WM_MOUSEMOVE, At(100, 100), MK_LBUTTON);
+  ReleaseCapture();
+  Send(WM_LBUTTONUP, At(100, 100));
+  EXPECT_EQ(ControlRect(Controls()[0]), (UnitRect{10, 10, 50, 14}));
+  EXPECT_EQ(Designed().UndoName(), "Add");
+  RECT live;
+  GetWindowRect(GetDlgItem(surface, Controls()[0].id.value), &live);
+  MapWindowPoints(nullptr, surface, reinterpret_cast<POINT*>(&live), 2);
+  EXPECT_EQ(live.left, At(10, 10).x) << "the live control is back in its place";
+}
+
 TEST_F(EditorWithButtons, AMoveSnapsToTheGridWhenSnapping)
 {
   Command(IDM_LAYOUT_SNAPGRID);

@@ -277,13 +277,15 @@ void Surface_OnLButtonUp(EditorState& state, POINT point)
   FinishDrag(state, drag);
 }
 
-// The capture taken away in the middle of a drag: the drag is dropped.
+// The capture taken away in the middle of a drag: the drag is dropped and
+// the design shown as it is, unless the editor is closing (hidden first).
 void Surface_OnCaptureChanged(EditorState& state)
 {
   if (state.drag.kind == DragKind::None)
     return;
   state.drag = Drag{};
-  DesignChanged(state);
+  if (IsWindowVisible(state.main))
+    DesignChanged(state);
 }
 
 void Surface_OnLButtonDblClk(EditorState& state, POINT point)
