@@ -104,6 +104,8 @@ TEST_F(DialogEditorTest, DesignsADialogOfEveryClassAndSavesItsScript)
     DoubleClick(At(c.at.x + 2, c.at.y + 2));
     EXPECT_TRUE(user.Finished()) << c.idName;
   }
+  for (HWND live = GetWindow(surface, GW_CHILD); live; live = GetWindow(live, GW_HWNDNEXT))
+    EXPECT_TRUE(IsWindowEnabled(live) && IsWindowVisible(live)) << "each can be worked on";
   UpdateWindow(editor);
   vornel::test::SaveWindowShot(editor, "dialog-editor");
 

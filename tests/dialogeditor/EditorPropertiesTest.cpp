@@ -94,6 +94,10 @@ TEST_F(EditorProperties, OpeningAScriptOfSeveralDialogsAsksWhichOne)
   EXPECT_TRUE(chooser.Finished());
   EXPECT_EQ(Designed().DialogIndex(), 1);
   EXPECT_EQ(StatusText(0), "150 x 60");
+  RECT client;
+  GetClientRect(surface, &client);
+  EXPECT_EQ(client.right, MulDiv(150, LOWORD(GetDialogBaseUnits()), 4))
+      << "a dialog without a font is measured in the system font's units";
   EXPECT_NE(FindWindowEx(surface, nullptr, "Button", nullptr), nullptr);
   EXPECT_TRUE(MenuEnabled(IDM_DIALOG_CHOOSE));
 }
