@@ -10,6 +10,7 @@
 #include "DialogUser.h"
 #include "EditorFixture.h"
 #include "StyleNames.h"
+#include "WindowPixels.h"
 #include "WindowShot.h"
 
 namespace {
@@ -88,6 +89,32 @@ TEST_F(EditorEditing, PlacesEachStandardControlWithItsDefaults)
     return numbers;
   }();
   EXPECT_EQ(ids.size(), 7u) << "each addressed control has its own id";
+}
+
+// Each standard tool shows its own picture: the icon's sun is yellow, the
+// list box's chosen row navy, the check box's tick black on white.
+TEST_F(EditorEditing, TheStandardToolsShowTheirPictures)
+{
+  constexpr int kRowHeight = 28;
+  constexpr POINT kPictureAt = {4, 2};  // the picture's top left in its row
+  const struct {
+    ControlKind kind;
+    POINT pixel;  // in the 24 x 24 picture
+    COLORREF colour;
+  } cases[] = {
+      {ControlKind::Icon, {14, 8}, RGB(255, 255, 0)},
+      {ControlKind::ListBox, {3, 8}, RGB(0, 0, 128)},
+      {ControlKind::AutoCheckBox, {5, 13}, RGB(0, 0, 0)},
+      {ControlKind::AutoCheckBox, {9, 9}, RGB(255, 255, 255)},
+  };
+  HWND toolbox = GetDlgItem(editor, kToolboxId);
+  UpdateWindow(toolbox);
+  const vornel::test::WindowPixels pixels(toolbox);
+  for (const auto& c : cases) {
+    const int top = StandardRow(c.kind) * kRowHeight + kPictureAt.y;
+    EXPECT_EQ(pixels.At(kPictureAt.x + c.pixel.x, top + c.pixel.y), c.colour)
+        << StandardTools()[StandardRow(c.kind)].description;
+  }
 }
 
 TEST_F(EditorEditing, TheKeyboardFocusGoesToTheDialog)
