@@ -478,6 +478,9 @@ LRESULT SurfaceMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
       return 0;
     case WM_NCHITTEST:
       return Surface_OnNcHitTest(window, lParam);
+    case WM_NCACTIVATE:
+      // The designed dialog's caption is drawn as the active dialog's.
+      return DefWindowProc(window, message, TRUE, lParam);
     case WM_NCLBUTTONDOWN:
       if (Surface_OnNcLButtonDown(*state, wParam, lParam))
         return 0;
@@ -546,5 +549,6 @@ void FitSurface(EditorState& state)
   const DialogResource& dialog = state.design->Dialog();
   SizeSurfaceTo(state, {0, 0, dialog.width, dialog.height});
   SetWindowText(state.surface, dialog.caption.value_or("").c_str());
+  SendMessage(state.surface, WM_NCACTIVATE, TRUE, 0);
   InvalidateRect(state.surface, nullptr, TRUE);
 }
