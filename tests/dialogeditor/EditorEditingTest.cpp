@@ -213,6 +213,20 @@ TEST_F(EditorWithButtons, ADragCutShortByLosingTheMouseChangesNothing)
   EXPECT_EQ(live.left, At(10, 10).x) << "the live control is back in its place";
 }
 
+TEST_F(EditorWithButtons, TheHandlesFollowADragInProgress)
+{
+  Send(WM_LBUTTONDOWN, At(35, 17), MK_LBUTTON);
+  HWND handle = ChildWindowFromPointEx(surface, At(10, 10), CWP_SKIPINVISIBLE);
+  char className[32] = "";
+  GetClassName(handle, className, sizeof className);
+  ASSERT_STREQ(className, "DialogEditorMark");
+  Send(WM_MOUSEMOVE, At(55, 27), MK_LBUTTON);
+  EXPECT_EQ(ChildWindowFromPointEx(surface, At(30, 20), CWP_SKIPINVISIBLE), handle)
+      << "the top left handle moved with the control";
+  Send(WM_LBUTTONUP, At(55, 27));
+  EXPECT_EQ(ControlRect(Controls()[0]), (UnitRect{30, 20, 50, 14}));
+}
+
 TEST_F(EditorWithButtons, AMoveSnapsToTheGridWhenSnapping)
 {
   Command(IDM_LAYOUT_SNAPGRID);

@@ -109,7 +109,7 @@ void ShowDragged(EditorState& state)
                  place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  ShowMarks(state);
+  MoveMarks(state);
   ShowSelectionStatus(state);
 }
 

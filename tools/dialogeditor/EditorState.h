@@ -114,6 +114,8 @@ void EditControl(EditorState& state, int control);
 // control's tab position; placed where the controls are shown, above them.
 bool RegisterMarks(HINSTANCE instance);
 void ShowMarks(EditorState& state);
+// The same marks moved where a drag in progress shows the controls.
+void MoveMarks(EditorState& state);
 
 // The tools: the standard controls, then the library's classes.
 int ToolCount(const EditorState& state);

@@ -77,16 +77,23 @@ LRESULT CALLBACK MarkProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return Guarded([&] { return MarkMessage(window, message, wParam, lParam); });
 }
 
-void AddMark(EditorState& state, const RECT& place, LONG_PTR mark)
+// A mark to show: where, and what it is (a window word's value).
+struct Mark {
+  RECT place;
+  LONG_PTR kind;
+};
+
+HWND MakeMark(const EditorState& state, const Mark& mark)
 {
+  const RECT& place = mark.place;
   HWND window = CreateWindowEx(0, kMarkClass, "", WS_CHILD, place.left, place.top,
                                place.right - place.left, place.bottom - place.top, state.surface,
                                nullptr, GetModuleHandle(nullptr), nullptr);
   if (!window)
-    return;
-  SetWindowLongPtr(window, 0, mark);
+    return nullptr;
+  SetWindowLongPtr(window, 0, mark.kind);
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-  state.marks.push_back(window);
+  return window;
 }
 
 RECT HandleAround(int x, int y)
@@ -95,7 +102,7 @@ RECT HandleAround(int x, int y)
           y + kHandleSize - kHandleSize / 2};
 }
 
-void AddHandles(EditorState& state, const RECT& control, LONG_PTR mark)
+void AddHandles(std::vector<Mark>& marks, const RECT& control, LONG_PTR kind)
 {
   const int middleX = (control.left + control.right) / 2;
   const int middleY = (control.top + control.bottom) / 2;
@@ -103,10 +110,10 @@ void AddHandles(EditorState& state, const RECT& control, LONG_PTR mark)
                            {middleX, control.top},       {control.right, control.top},
                            {control.right, middleY},     {control.right, control.bottom},
                            {middleX, control.bottom},    {control.left, control.bottom}};
-  for (const POINT& centre : centres) AddMark(state, HandleAround(centre.x, centre.y), mark);
+  for (const POINT& centre : centres) marks.push_back({HandleAround(centre.x, centre.y), kind});
 }
 
-void AddTabNumber(EditorState& state, const RECT& control, int position)
+void AddTabNumber(std::vector<Mark>& marks, const RECT& control, int position)
 {
   HDC screen = GetDC(nullptr);
   const auto old = SelectObject(screen, GetStockObject(DEFAULT_GUI_FONT));
@@ -116,10 +123,25 @@ void AddTabNumber(EditorState& state, const RECT& control, int position)
   SelectObject(screen, old);
   ReleaseDC(nullptr, screen);
   const int frame = 1 + kNumberPadding;
-  AddMark(state,
-          {control.left, control.top, control.left + size.cx + 2 * frame,
-           control.top + size.cy + 2 * frame},
-          position);
+  marks.push_back({{control.left, control.top, control.left + size.cx + 2 * frame,
+                    control.top + size.cy + 2 * frame},
+                   position});
+}
+
+// The marks the editor shows now, in the order their windows are kept.
+std::vector<Mark> MarksShown(const EditorState& state)
+{
+  std::vector<Mark> marks;
+  if (state.tabOrderMode) {
+    const int count = static_cast<int>(state.design->Dialog().controls.size());
+    for (int i = 0; i < count; ++i) AddTabNumber(marks, ToPixels(state, ShownRect(state, i)), i + 1);
+    return marks;
+  }
+  const std::vector<int>& selection = state.design->Selection();
+  for (std::size_t i = 0; i < selection.size(); ++i)
+    AddHandles(marks, ToPixels(state, ShownRect(state, selection[i])),
+               i == 0 ? kFirstHandle : kOtherHandle);
+  return marks;
 }
 
 }  // namespace
@@ -138,13 +160,22 @@ void ShowMarks(EditorState& state)
 {
   for (HWND mark : state.marks) DestroyWindow(mark);
   state.marks.clear();
-  if (state.tabOrderMode) {
-    const int count = static_cast<int>(state.design->Dialog().controls.size());
-    for (int i = 0; i < count; ++i) AddTabNumber(state, ToPixels(state, ShownRect(state, i)), i + 1);
+  for (const Mark& mark : MarksShown(state)) {
+    if (HWND window = MakeMark(state, mark))
+      state.marks.push_back(window);
+  }
+}
+
+void MoveMarks(EditorState& state)
+{
+  const std::vector<Mark> marks = MarksShown(state);
+  if (marks.size() != state.marks.size()) {
+    ShowMarks(state);
     return;
   }
-  const std::vector<int>& selection = state.design->Selection();
-  for (std::size_t i = 0; i < selection.size(); ++i)
-    AddHandles(state, ToPixels(state, ShownRect(state, selection[i])),
-               i == 0 ? kFirstHandle : kOtherHandle);
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const RECT& place = marks[i].place;
+    SetWindowPos(state.marks[i], nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
