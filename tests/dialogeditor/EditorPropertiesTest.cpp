@@ -72,26 +72,40 @@ TEST_F(EditorProperties, TheGridsSizeComesFromItsDialogAndPlacingSnapsToIt)
   EXPECT_EQ(Controls()[index].y, 18);
 }
 
-TEST_F(EditorProperties, OpeningAScriptOfSeveralDialogsAsksWhichOne)
-{
+// Opens a script of two dialogs, the second with a push button, choosing
+// the second.
+class EditorWithTwoDialogs : public EditorTest {
+ protected:
+  void SetUp() override
+  {
+    EditorTest::SetUp();
+    std::ofstream(path, std::ios::binary) << "1 DIALOG 0, 0, 100, 50\n"
+                                             "BEGIN\n"
+                                             "END\n"
+                                             "2 DIALOG 0, 0, 150, 60\n"
+                                             "CAPTION \"Second\"\n"
+                                             "BEGIN\n"
+                                             "  PUSHBUTTON \"Go\", 5, 10, 10, 40, 14\n"
+                                             "END\n";
+    DialogUser opener(kOpenTitle, [this](HWND dialog) { vornel::test::ChooseFileName(dialog, path); });
+    DialogUser chooser("Choose Dialog", [](HWND dialog) { Choose(dialog, 1); });
+    Command(IDM_FILE_OPEN);
+    EXPECT_TRUE(opener.Finished());
+    EXPECT_TRUE(chooser.Finished());
+  }
+
+  static void Choose(HWND dialog, int index)
+  {
+    SendDlgItemMessage(dialog, IDC_DIALOG_LIST, LB_SETCURSEL, index, 0);
+    vornel::test::PressDialogButton(dialog, IDOK);
+  }
+
   vornel::test::TempDir folder;
   const std::string path = folder.File("two.rc");
-  std::ofstream(path, std::ios::binary) << "1 DIALOG 0, 0, 100, 50\n"
-                                           "BEGIN\n"
-                                           "END\n"
-                                           "2 DIALOG 0, 0, 150, 60\n"
-                                           "CAPTION \"Second\"\n"
-                                           "BEGIN\n"
-                                           "  PUSHBUTTON \"Go\", 5, 10, 10, 40, 14\n"
-                                           "END\n";
-  DialogUser opener(kOpenTitle, [&path](HWND dialog) { vornel::test::ChooseFileName(dialog, path); });
-  DialogUser chooser("Choose Dialog", [](HWND dialog) {
-    SendDlgItemMessage(dialog, IDC_DIALOG_LIST, LB_SETCURSEL, 1, 0);
-    vornel::test::PressDialogButton(dialog, IDOK);
-  });
-  Command(IDM_FILE_OPEN);
-  EXPECT_TRUE(opener.Finished());
-  EXPECT_TRUE(chooser.Finished());
+};
+
+TEST_F(EditorWithTwoDialogs, OpeningAScriptOfSeveralDialogsAsksWhichOne)
+{
   EXPECT_EQ(Designed().DialogIndex(), 1);
   EXPECT_EQ(StatusText(0), "150 x 60");
   RECT client;
@@ -100,6 +114,22 @@ TEST_F(EditorProperties, OpeningAScriptOfSeveralDialogsAsksWhichOne)
       << "a dialog without a font is measured in the system font's units";
   EXPECT_NE(FindWindowEx(surface, nullptr, "Button", nullptr), nullptr);
   EXPECT_TRUE(MenuEnabled(IDM_DIALOG_CHOOSE));
+}
+
+TEST_F(EditorWithTwoDialogs, ControlsArePastedIntoAnotherDialog)
+{
+  Key('A', false, true);
+  Command(IDM_EDIT_COPY);
+  DialogUser chooser("Choose Dialog", [](HWND dialog) { Choose(dialog, 0); });
+  Command(IDM_DIALOG_CHOOSE);
+  EXPECT_TRUE(chooser.Finished());
+  ASSERT_EQ(Designed().DialogIndex(), 0);
+  EXPECT_TRUE(Controls().empty());
+  Command(IDM_EDIT_PASTE);
+  ASSERT_EQ(Controls().size(), 1u);
+  EXPECT_EQ(Controls()[0].text, "Go");
+  EXPECT_EQ(StatusText(0), "10, 10  40 x 14");
+  EXPECT_NE(FindWindowEx(surface, nullptr, "Button", nullptr), nullptr);
 }
 
 TEST_F(EditorProperties, CtrlTRunsTheDialogInTestMode)
