@@ -1,12 +1,14 @@
 // The dialog the dialog editor designed, as a program runs it: its script,
 // compiled by the resource compiler, makes a dialog whose controls are live
-// controls of the library, each with its id and style and answering a
-// message of its own.
+// controls of the library, each with its id, style and place and answering a
+// message of its own, and standard controls with their ids, texts and places.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -20,6 +22,7 @@
 #include "HierList.h"
 #include "NumEdit.h"
 #include "PercentBar.h"
+#include "ScriptReader.h"
 #include "TimeEdit.h"
 #include "WindowShot.h"
 #include "XYButton.h"
@@ -72,6 +75,32 @@ int DefinedId(const std::string& script, const std::string& name)
 // The style bits a live control keeps as the script gives them; the platform
 // turns a border into an edge and drops a scroll bar with nothing to scroll.
 constexpr DWORD kKeptStyle = ~static_cast<DWORD>(WS_BORDER | WS_VSCROLL | WS_HSCROLL);
+
+// The folder of the library's headers, where the script's header of style
+// names is.
+constexpr char kLibraryHeaders[] = VORNEL_LIBRARY_HEADERS;
+
+// The designed dialog's controls as the script places them; the header of
+// style names is read from the library's folder.
+std::vector<DialogControl> ScriptControls(const std::string& script)
+{
+  const ScriptReading reading = ReadResourceScript(script, [](const std::string& name) {
+    const std::string text = FileText((std::string(kLibraryHeaders) + "/" + name).c_str());
+    return text.empty() ? std::nullopt : std::optional<std::string>(text);
+  });
+  if (!reading.script || reading.script->dialogs.empty())
+    return {};
+  return reading.script->dialogs[0].controls;
+}
+
+// The control's place in the dialog's client area, pixels.
+RECT PlaceIn(HWND dialog, HWND control)
+{
+  RECT place;
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
 
 INT_PTR CALLBACK DesignedProc(HWND, UINT message, WPARAM, LPARAM)
 {
@@ -138,9 +167,23 @@ TEST(DesignedDialog, RunsWithLiveControlsOfTheLibrary)
   ASSERT_NE(dialog, nullptr) << "every control of the dialog was made";
   ShowWindow(dialog, SW_SHOW);
   UpdateWindow(dialog);
+  const std::vector<DialogControl> placed = ScriptControls(script);
+  ASSERT_EQ(placed.size(), DesignedControls().size() + DesignedStandardControls().size())
+      << "the script reads back";
   for (const DesignedControl& c : DesignedControls()) {
     HWND control = FindWindowEx(dialog, nullptr, c.className, nullptr);
     ASSERT_NE(control, nullptr) << c.className;
+    const auto at = std::find_if(placed.begin(), placed.end(), [&c](const DialogControl& p) {
+      return p.className == c.className;
+    });
+    ASSERT_NE(at, placed.end()) << c.className;
+    // Where the script places it; the library's classes give themselves
+    // their own sizes.
+    RECT units = {at->x, at->y, at->x + at->width, at->y + at->height};
+    MapDialogRect(dialog, &units);
+    const RECT place = PlaceIn(dialog, control);
+    EXPECT_EQ(place.left, units.left) << c.className;
+    EXPECT_EQ(place.top, units.top) << c.className;
     EXPECT_EQ(GetDlgCtrlID(control), DefinedId(script, c.idName)) << c.className;
     const DWORD style = static_cast<DWORD>(GetWindowLong(control, GWL_STYLE));
     EXPECT_EQ(style & kKeptStyle, c.style & kKeptStyle) << c.className << std::hex << " " << style;
@@ -149,6 +192,21 @@ TEST(DesignedDialog, RunsWithLiveControlsOfTheLibrary)
     RECT client;
     GetClientRect(control, &client);
     EXPECT_GT(client.bottom, 0) << c.className << " keeps a height";
+  }
+  for (const DesignedStandardControl& c : DesignedStandardControls()) {
+    HWND control = GetDlgItem(dialog, DefinedId(script, c.idName));
+    ASSERT_NE(control, nullptr) << c.idName;
+    char className[16] = "";
+    GetClassName(control, className, sizeof className);
+    EXPECT_STREQ(className, c.windowClass) << c.idName;
+    char text[32] = "";
+    GetWindowText(control, text, sizeof text);
+    EXPECT_STREQ(text, c.text ? c.text : "") << c.idName;
+    RECT units = {c.at.x, c.at.y, c.at.x + 1, c.at.y + 1};
+    MapDialogRect(dialog, &units);
+    const RECT place = PlaceIn(dialog, control);
+    EXPECT_EQ(place.left, units.left) << c.idName;
+    EXPECT_EQ(place.top, units.top) << c.idName;
   }
   UpdateWindow(dialog);
   vornel::test::SaveWindowShot(dialog, "designed-dialog");

@@ -11,60 +11,27 @@
 #include <sstream>
 #include <string>
 
-#include "DesignLibrary.h"
 #include "DesignedControls.h"
-#include "DialogEditor.h"
 #include "DialogUser.h"
+#include "EditorDialogIds.h"
+#include "EditorFixture.h"
 #include "WindowShot.h"
 
 namespace {
 
 using vornel::test::DialogUser;
 
-class DialogEditorTest : public testing::Test {
+class DialogEditorTest : public EditorTest {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(RegisterDialogEditor(GetModuleHandle(nullptr))); }
-
-  void SetUp() override
-  {
-    ASSERT_TRUE(library.Loaded());
-    editor = CreateDialogEditor(GetModuleHandle(nullptr), library, false);
-    ASSERT_NE(editor, nullptr);
-    ShowWindow(editor, SW_SHOW);
-    UpdateWindow(editor);
-    surface = GetDlgItem(editor, kSurfaceId);
-  }
-
-  void TearDown() override { DestroyWindow(editor); }
-
-  // The index of a class in the toolbox, or -1.
-  int ToolboxIndex(const char* className) const
-  {
-    const auto& classes = library.Classes();
-    for (int i = 0; i < static_cast<int>(classes.size()); ++i) {
-      if (classes[i].className == className)
-        return i;
-    }
-    return -1;
-  }
-
-  // Chooses the class in the toolbox and clicks the dialog at `at`.
+  // Chooses the class in the toolbox and clicks the dialog at `at`, pixels.
   HWND Place(const char* className, POINT at)
   {
-    SendMessage(editor, WM_COMMAND, kChooseClassCommand + ToolboxIndex(className), 0);
-    SendMessage(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    SendMessage(surface, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    Command(static_cast<WORD>(kChooseClassCommand + LibraryRow(className)));
+    Click(at);
     return FindWindowEx(surface, nullptr, className, nullptr);
   }
 
-  void DoubleClick(POINT at)
-  {
-    SendMessage(surface, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-  }
-
-  DesignLibrary library{"ZELTCC.DLL"};
-  HWND editor = nullptr;
-  HWND surface = nullptr;
+  void DoubleClick(POINT at) { Send(WM_LBUTTONDBLCLK, at, MK_LBUTTON); }
 };
 
 std::string FileText(const char* path)
@@ -97,6 +64,9 @@ TEST_F(DialogEditorTest, MovesAControlByDragging)
   SendMessage(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 30));
   SendMessage(surface, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(90, 70));
   SendMessage(surface, WM_LBUTTONUP, 0, MAKELPARAM(90, 70));
+  // The live controls are made anew from the design after the move.
+  dial = FindWindowEx(surface, nullptr, "DialClass", nullptr);
+  ASSERT_NE(dial, nullptr);
   RECT place;
   GetWindowRect(dial, &place);
   MapWindowPoints(nullptr, surface, reinterpret_cast<POINT*>(&place), 2);
@@ -123,6 +93,19 @@ TEST_F(DialogEditorTest, DesignsADialogOfEveryClassAndSavesItsScript)
     DoubleClick({c.at.x + 4, c.at.y + 4});
     EXPECT_TRUE(user.Finished()) << c.className;
   }
+  for (const DesignedStandardControl& c : DesignedStandardControls()) {
+    EditorTest::Place(c.row, c.at.x, c.at.y);
+    DialogUser user("Control Properties", [&c](HWND dialog) {
+      SetDlgItemText(dialog, IDC_ID_NAME, c.idName);
+      if (c.text)
+        SetDlgItemText(dialog, IDC_CONTROL_TEXT, c.text);
+      vornel::test::PressDialogButton(dialog, IDOK);
+    });
+    DoubleClick(At(c.at.x + 2, c.at.y + 2));
+    EXPECT_TRUE(user.Finished()) << c.idName;
+  }
+  for (HWND live = GetWindow(surface, GW_CHILD); live; live = GetWindow(live, GW_HWNDNEXT))
+    EXPECT_TRUE(IsWindowEnabled(live) && IsWindowVisible(live)) << "each can be worked on";
   UpdateWindow(editor);
   vornel::test::SaveWindowShot(editor, "dialog-editor");
 
@@ -143,10 +126,40 @@ TEST_F(DialogEditorTest, DesignsADialogOfEveryClassAndSavesItsScript)
   }
 }
 
+// An id name that is no C identifier, typed in the library's style dialog,
+// is refused with the editor's message and changes nothing.
+TEST_F(DialogEditorTest, TheStyleDialogsBadIdNameIsRefused)
+{
+  ASSERT_NE(Place("DialClass", {20, 20}), nullptr);
+  DialogUser styler("Dial Control Style", [](HWND dialog) {
+    HWND field = GetDlgItem(dialog, 101);
+    SendMessage(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    vornel::test::TypeChars(field, "2nd level");
+    HWND ok = GetDlgItem(dialog, IDOK);
+    PostMessage(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    PostMessage(ok, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  });
+  std::vector<std::string> texts;
+  DialogUser refusal("ZELT Dialog Editor", [&texts](HWND box) {
+    texts = vornel::test::DialogTexts(box);
+    vornel::test::PressDialogButton(box, IDOK);
+  });
+  DoubleClick({30, 30});
+  EXPECT_TRUE(styler.Finished());
+  EXPECT_TRUE(refusal.Finished());
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find("2nd level"), std::string::npos) << texts[0];
+  EXPECT_EQ(Designed().UndoName(), "Add") << "no step";
+  EXPECT_TRUE(Designed().Script().definitions.empty());
+}
+
 TEST_F(DialogEditorTest, NewEmptiesTheDialog)
 {
   ASSERT_NE(Place("DialClass", {20, 20}), nullptr);
-  SendMessage(editor, WM_COMMAND, IDM_FILE_NEW, 0);
+  DialogUser notSaving("ZELT Dialog Editor",
+                       [](HWND box) { vornel::test::PressDialogButton(box, IDNO); });
+  Command(IDM_FILE_NEW);
+  EXPECT_TRUE(notSaving.Finished());
   EXPECT_EQ(GetWindow(surface, GW_CHILD), nullptr);
 }
 

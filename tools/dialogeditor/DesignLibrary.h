@@ -20,7 +20,6 @@ struct ToolClass {
   HBITMAP bitmap;           // toolbox picture, owned by the library object
   HCURSOR dropCursor;       // cursor while placing, or null
   ControlStyleFn styleFn;
-  ControlFlagFn flagFn;
 };
 
 class DesignLibrary {
@@ -33,10 +32,6 @@ class DesignLibrary {
 
   bool Loaded() const { return !classes_.empty(); }
   const std::vector<ToolClass>& Classes() const { return classes_; }
-
-  // The text of a control's own style bits, written by the class's flag
-  // function.
-  std::string FlagText(const ToolClass& toolClass, DWORD style) const;
 
  private:
   HMODULE module_ = nullptr;

@@ -1,32 +1,97 @@
-// The controls placed on the designed dialog: their live windows, their
-// style edited through the library, and the script they make.
+// The controls of the designed dialog: their live windows, made anew from
+// the design after each change, and their properties: the library's style
+// dialog for its classes, the editor's properties dialog for the rest, each
+// working on a copy of the script that becomes one step of the design.
+#include <cstdlib>
 #include <cstring>
 
-#include "DialogEditor.h"
 #include "EditorState.h"
-#include "Script.h"
+#include "Guard.h"
+#include "IdNames.h"
+#include "PropertiesDialogs.h"
+#include "StyleNames.h"
 
 namespace {
 
 // The property that keeps a live control's own window procedure.
 constexpr char kOriginalProcedure[] = "DialogEditorProc";
 constexpr char kPlaceholderClass[] = "Static";
-constexpr char kDesignedCaption[] = "Dialog";
+constexpr char kButtonClass[] = "Button";
+constexpr char kPropertiesStep[] = "Properties";
 
-// The id names of the editor whose style dialog runs; the library's
-// callbacks carry no context of their own.
-IdNames* styleIds = nullptr;
+// The script copy a library style dialog works on, and the control it
+// styles; the library's callbacks carry no context of their own.
+struct StyledControl {
+  ResourceScript* script;
+  int dialog;
+  int control;
+  std::string typed;  // the id name the dialog last asked the number of
+  uint16_t typedValue = 0;
+};
+StyledControl* styled = nullptr;
 
+bool IsNumber(const std::string& text)
+{
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The number of an id name typed in a style dialog: a number, a name the
+// script or the platform knows, or a new name given a free number and
+// defined in the script.
+uint16_t NewIdValue(StyledControl& context, const std::string& name)
+{
+  if (name.empty())
+    return 0;
+  if (IsNumber(name))
+    return static_cast<uint16_t>(std::strtoul(name.c_str(), nullptr, 10));
+  for (const IdDefinition& definition : context.script->definitions) {
+    if (definition.name == name)
+      return definition.value;
+  }
+  if (const std::optional<uint16_t> known = KnownIdValue(name))
+    return *known;
+  const uint16_t value = FreeIdValue(*context.script, context.script->dialogs[context.dialog]);
+  context.script->definitions.push_back({name, value, true});
+  return value;
+}
+
+// The same, remembered as the name the user typed.
+uint16_t IdValueOf(StyledControl& context, const std::string& name)
+{
+  context.typed = name;
+  context.typedValue = NewIdValue(context, name);
+  return context.typedValue;
+}
+
+// The name a style dialog shows for an id: the one last typed, the
+// control's own, a defined name, or the number.
+std::string IdNameOf(const StyledControl& context, uint16_t value)
+{
+  if (!context.typed.empty() && context.typedValue == value)
+    return context.typed;
+  const IdText& own = context.script->dialogs[context.dialog].controls[context.control].id;
+  if (own.value == value)
+    return own.text;
+  for (const IdDefinition& definition : context.script->definitions) {
+    if (definition.value == value)
+      return definition.name;
+  }
+  return std::to_string(value);
+}
+
+// The library's callbacks: no exception (memory) goes back into it.
 DWORD WINAPI StringToId(LPCSTR text)
 {
-  return MAKELONG(0, styleIds ? styleIds->IdOf(text) : 0);
+  return Guarded([text] { return MAKELONG(0, styled ? IdValueOf(*styled, text) : 0); });
 }
 
 WORD WINAPI IdToString(WORD id, LPSTR buffer, WORD size)
 {
-  const std::string name = styleIds ? styleIds->NameOf(id) : std::to_string(id);
-  lstrcpyn(buffer, name.c_str(), size);
-  return static_cast<WORD>(lstrlen(buffer));
+  return Guarded([=] {
+    const std::string name = styled ? IdNameOf(*styled, id) : std::to_string(id);
+    lstrcpyn(buffer, name.c_str(), size);
+    return static_cast<WORD>(lstrlen(buffer));
+  });
 }
 
 // A live control lets the mouse through to the surface, which places, moves
@@ -43,104 +108,155 @@ LRESULT CALLBACK DesignedControlProc(HWND window, UINT message, WPARAM wParam, L
   return CallWindowProc(original, window, message, wParam, lParam);
 }
 
-}  // namespace
-
-void MakeControlWindow(EditorState& state, PlacedControl& control)
+std::string WindowClassOf(const DialogControl& control)
 {
-  if (control.window)
-    DestroyWindow(control.window);
-  const ToolClass& toolClass = state.library.Classes()[control.classIndex];
-  const RECT place = ToPixels(state, control.x, control.y, control.width, control.height);
-  // Shown and enabled whatever the style says, so that it can be worked on.
-  const DWORD style = (control.style | WS_CHILD | WS_VISIBLE) & ~(WS_POPUP | WS_DISABLED);
-  HWND window =
-      CreateWindowEx(0, toolClass.className.c_str(), control.caption.c_str(), style, place.left,
-                     place.top, place.right - place.left, place.bottom - place.top, state.surface,
-                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control.id)),
-                     GetModuleHandle(nullptr), nullptr);
+  return control.kind == ControlKind::Control ? control.className
+                                              : StandardClassName(control.kind);
+}
+
+HWND MakeControlWindow(const EditorState& state, const DialogControl& control, int index)
+{
+  const RECT place = ToPixels(state, ShownRect(state, index));
+  // Shown and enabled whatever the style says, so that it can be worked on,
+  // and kept from painting over the handles above it.
+  const DWORD style = (control.style.value | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS) &
+                      ~(WS_POPUP | WS_DISABLED);
+  const std::string className = WindowClassOf(control);
+  const auto id = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control.id.value));
+  HWND window = CreateWindowEx(control.exStyle.value, className.c_str(), control.text.c_str(),
+                               style, place.left, place.top, place.right - place.left,
+                               place.bottom - place.top, state.surface, id,
+                               GetModuleHandle(nullptr), nullptr);
   if (!window) {
     // A control its class cannot make (it refused its creation, or the
     // class is not registered): a labelled box in its place keeps it in the
     // design.
-    window = CreateWindowEx(0, kPlaceholderClass, toolClass.className.c_str(),
-                            WS_CHILD | WS_VISIBLE | WS_BORDER, place.left, place.top,
-                            place.right - place.left, place.bottom - place.top, state.surface,
-                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control.id)),
-                            GetModuleHandle(nullptr), nullptr);
+    window = CreateWindowEx(0, kPlaceholderClass, className.c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS, place.left,
+                            place.top, place.right - place.left, place.bottom - place.top,
+                            state.surface, id, GetModuleHandle(nullptr), nullptr);
   }
+  if (!window)
+    return nullptr;
   SendMessage(window, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), TRUE);
   SetProp(window, kOriginalProcedure,
           reinterpret_cast<HANDLE>(GetWindowLongPtr(window, GWLP_WNDPROC)));
   SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DesignedControlProc));
-  control.window = window;
+  return window;
 }
 
-void PlaceControl(EditorState& state, POINT point)
+// A group box is drawn beneath the controls it frames, as a dialog shows
+// them; the live controls clip out the windows above them.
+bool IsGroupBox(const DialogControl& control)
 {
-  const ToolClass& toolClass = state.library.Classes()[state.chosenClass];
-  const POINT at = ToDialogUnits(state, point);
-  PlacedControl control{state.chosenClass, static_cast<int>(at.x), static_cast<int>(at.y),
-                        toolClass.width,   toolClass.height,       state.ids.NewId(),
-                        toolClass.style,   toolClass.caption,      nullptr};
-  MakeControlWindow(state, control);
-  state.controls.push_back(control);
-  state.chosenClass = -1;
-  InvalidateRect(state.toolbox, nullptr, TRUE);
+  return control.kind == ControlKind::GroupBox ||
+         (lstrcmpi(WindowClassOf(control).c_str(), kButtonClass) == 0 &&
+          (control.style.value & BS_TYPEMASK) == BS_GROUPBOX);
 }
 
-void EditControlStyle(EditorState& state, PlacedControl& control)
+// The library class of a control, or null when it is not one of them.
+const ToolClass* LibraryClassOf(const EditorState& state, const DialogControl& control)
 {
-  const ToolClass& toolClass = state.library.Classes()[control.classIndex];
+  if (control.kind != ControlKind::Control)
+    return nullptr;
+  for (const ToolClass& toolClass : state.library.Classes()) {
+    if (lstrcmpi(toolClass.className.c_str(), control.className.c_str()) == 0)
+      return &toolClass;
+  }
+  return nullptr;
+}
+
+// The style record the library's style dialog edits, filled from `control`.
+void FillStyleRecord(ControlStyle& record, const DialogControl& control)
+{
+  record = {static_cast<WORD>(control.x),
+            static_cast<WORD>(control.y),
+            static_cast<WORD>(control.width),
+            static_cast<WORD>(control.height),
+            control.id.value,
+            control.style.value,
+            {},
+            {}};
+  lstrcpyn(record.className, control.className.c_str(), sizeof record.className);
+  lstrcpyn(record.caption, control.text.c_str(), sizeof record.caption);
+}
+
+// Runs the class's style dialog over the script copy; true when the user
+// changed the control, which `copy` then holds.
+bool RunStyleDialog(HWND owner, const ToolClass& toolClass, ResourceScript& copy, int dialog,
+                    int control)
+{
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(ControlStyle));
   if (!block)
-    return;
+    return false;
+  DialogControl& styledControl = copy.dialogs[dialog].controls[control];
   if (auto* record = static_cast<ControlStyle*>(GlobalLock(block))) {
-    *record = {static_cast<WORD>(control.x),
-               static_cast<WORD>(control.y),
-               static_cast<WORD>(control.width),
-               static_cast<WORD>(control.height),
-               control.id,
-               control.style,
-               {},
-               {}};
-    lstrcpyn(record->className, toolClass.className.c_str(), sizeof record->className);
-    lstrcpyn(record->caption, control.caption.c_str(), sizeof record->caption);
+    FillStyleRecord(*record, styledControl);
     GlobalUnlock(block);
   }
-  styleIds = &state.ids;
-  const WORD changed = toolClass.styleFn(state.main, block, StringToId, IdToString);
-  styleIds = nullptr;
-  if (changed) {
-    if (const auto* record = static_cast<const ControlStyle*>(GlobalLock(block))) {
-      control.id = record->id;
-      control.style = record->style;
-      control.caption.assign(record->caption, strnlen(record->caption, sizeof record->caption));
-      GlobalUnlock(block);
-    }
-    MakeControlWindow(state, control);
+  StyledControl context{&copy, dialog, control, {}, 0};
+  styled = &context;
+  const WORD changed = toolClass.styleFn(owner, block, StringToId, IdToString);
+  styled = nullptr;
+  const auto* record = changed ? static_cast<const ControlStyle*>(GlobalLock(block)) : nullptr;
+  if (record) {
+    styledControl.id = {IdNameOf(context, record->id), record->id};
+    // The style dialogs leave out WS_CHILD, which every control has.
+    styledControl.style.value = record->style | WS_CHILD;
+    styledControl.text.assign(record->caption, strnlen(record->caption, sizeof record->caption));
+    GlobalUnlock(block);
   }
   GlobalFree(block);
+  return record != nullptr;
 }
 
-void ClearDesign(EditorState& state)
+void EditLibraryControl(EditorState& state, const ToolClass& toolClass, int control)
 {
-  for (PlacedControl& control : state.controls) DestroyWindow(control.window);
-  state.controls.clear();
-  state.ids.Clear();
-  state.chosenClass = -1;
-  state.dragged = -1;
-  InvalidateRect(state.toolbox, nullptr, TRUE);
-}
-
-std::string DesignScript(const EditorState& state)
-{
-  ScriptDialog dialog{kDesignedDialogId, kDesignedCaption,        kDesignedWidth,
-                      kDesignedHeight,   state.ids.Definitions(), {}};
-  for (const PlacedControl& control : state.controls) {
-    const ToolClass& toolClass = state.library.Classes()[control.classIndex];
-    dialog.controls.push_back({control.caption, state.ids.NameOf(control.id), toolClass.className,
-                               state.library.FlagText(toolClass, control.style), control.style,
-                               control.x, control.y, control.width, control.height});
+  HWND main = state.main;
+  const int dialog = state.design->DialogIndex();
+  ResourceScript copy = state.design->Script();
+  const DialogControl before = copy.dialogs[dialog].controls[control];
+  if (!RunStyleDialog(main, toolClass, copy, dialog, control) || !EditorAlive(main, &state))
+    return;
+  const IdText& id = copy.dialogs[dialog].controls[control].id;
+  const std::string problem = IdNameProblem(copy, copy.dialogs[dialog], control, id.text, id.value);
+  if (!problem.empty()) {
+    MessageBox(main, problem.c_str(), kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+    return;
   }
-  return DialogScript(dialog);
+  if (state.design->ChangeScript(copy, kPropertiesStep))
+    DesignChanged(state);
+}
+
+void EditStandardControl(EditorState& state, int control)
+{
+  HWND main = state.main;
+  ResourceScript copy = state.design->Script();
+  if (EditControlProperties(main, copy, state.design->DialogIndex(), control) &&
+      EditorAlive(main, &state) && state.design->ChangeScript(copy, kPropertiesStep))
+    DesignChanged(state);
+}
+
+}  // namespace
+
+void MakeControlWindows(EditorState& state)
+{
+  for (HWND window : state.controlWindows) DestroyWindow(window);
+  state.controlWindows.clear();
+  const std::vector<DialogControl>& controls = state.design->Dialog().controls;
+  for (int i = 0; i < static_cast<int>(controls.size()); ++i)
+    state.controlWindows.push_back(MakeControlWindow(state, controls[i], i));
+  for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
+    if (IsGroupBox(controls[i]))
+      SetWindowPos(state.controlWindows[i], HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+void EditControl(EditorState& state, int control)
+{
+  if (const ToolClass* toolClass = LibraryClassOf(state, state.design->Dialog().controls[control]))
+    EditLibraryControl(state, *toolClass, control);
+  else
+    EditStandardControl(state, control);
 }

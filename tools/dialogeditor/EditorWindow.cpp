@@ -1,133 +1,70 @@
-// The dialog editor's main window: its File menu, the toolbox and the
-// designed dialog, and saving the dialog as a resource script.
+// The dialog editor's main window: it owns the editor's state, lays out the
+// toolbox, the designed dialog and the status bar, runs the menu commands,
+// and shows the design anew after each change.
 #include <windows.h>
-
-#include <commdlg.h>
-
-#include <fstream>
 
 #include "DialogEditor.h"
 #include "EditorState.h"
-#include "Script.h"
+#include "Guard.h"
+#include "ScriptWriter.h"
 
 namespace {
 
-constexpr char kEditorCaption[] = "ZELT Dialog Editor";
-constexpr int kToolboxWidth = 220;
+constexpr char kToolNote[] = "Click or draw out the new control on the dialog";
+constexpr char kTabOrderNote[] = "Click the controls in their tab order; Esc ends";
+constexpr char kClipboardFormatName[] = "ZELT Dialog Editor Controls";
 constexpr int kMargin = 16;
-constexpr int kFileNameChars = MAX_PATH;
-
-struct MenuItem {
-  WORD command;
-  const char* text;
-};
-
-// The File menu; 0 is a separator.
-const MenuItem kFileMenu[] = {{IDM_FILE_NEW, "&New"},
-                              {IDM_FILE_SAVEAS, "Save &As..."},
-                              {0, nullptr},
-                              {IDM_FILE_EXIT, "E&xit"}};
-
-HMENU MakeMenu()
-{
-  HMENU file = CreatePopupMenu();
-  for (const MenuItem& item : kFileMenu)
-    AppendMenu(file, item.command ? MF_STRING : MF_SEPARATOR, item.command, item.text);
-  HMENU bar = CreateMenu();
-  AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
-  return bar;
-}
-
-HFONT MakeDialogFont()
-{
-  HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(kDialogFontPoints, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
-  return CreateFont(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_SWISS, kDialogFontName);
-}
-
-// The dialog base units of `font`, as the dialog manager measures them.
-void MeasureBaseUnits(EditorState& state)
-{
-  HDC screen = GetDC(nullptr);
-  const auto old = SelectObject(screen, state.font);
-  TEXTMETRIC metrics{};
-  GetTextMetrics(screen, &metrics);
-  SIZE size{};
-  const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  GetTextExtentPoint32(screen, alphabet, 52, &size);
-  SelectObject(screen, old);
-  ReleaseDC(nullptr, screen);
-  state.baseX = (size.cx / 26 + 1) / 2;
-  state.baseY = metrics.tmHeight;
-}
-
-void SaveAs(EditorState& state)
-{
-  char path[kFileNameChars] = "";
-  OPENFILENAME dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = state.main;
-  dialog.lpstrFilter = "Resource scripts (*.rc)\0*.rc\0All files (*.*)\0*.*\0";
-  dialog.lpstrFile = path;
-  dialog.nMaxFile = kFileNameChars;
-  dialog.lpstrTitle = kSaveAsTitle;
-  dialog.lpstrDefExt = "rc";
-  dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-  if (!GetSaveFileName(&dialog))
-    return;
-  std::ofstream out(path, std::ios::binary);
-  out << DesignScript(state);
-  out.close();
-  if (!out)
-    MessageBox(state.main, "The dialog could not be saved.", kEditorCaption,
-               MB_OK | MB_ICONEXCLAMATION);
-}
-
-void Editor_OnCommand(EditorState& state, WORD command)
-{
-  switch (command) {
-    case IDM_FILE_NEW:
-      ClearDesign(state);
-      return;
-    case IDM_FILE_SAVEAS:
-      SaveAs(state);
-      return;
-    case IDM_FILE_EXIT:
-      DestroyWindow(state.main);
-      return;
-    default:
-      if (command >= kChooseClassCommand &&
-          command < kChooseClassCommand + state.library.Classes().size()) {
-        state.chosenClass = command - kChooseClassCommand;
-        InvalidateRect(state.toolbox, nullptr, TRUE);
-      }
-      return;
-  }
-}
+constexpr int kEditorWidth = 900;
+constexpr int kEditorHeight = 640;
 
 bool Editor_OnCreate(HWND window, EditorState& state)
 {
   state.main = window;
-  state.font = MakeDialogFont();
-  MeasureBaseUnits(state);
-  state.toolbox = CreateToolbox(window, kToolboxWidth);
-  state.surface = CreateSurface(window, kToolboxWidth + kMargin, kMargin);
-  return state.toolbox && state.surface;
+  state.clipboardFormat = RegisterClipboardFormat(kClipboardFormatName);
+  state.keys = MakeEditorKeys();
+  LoadToolPictures(state);
+  ChooseDesignFont(state);
+  state.toolbox = CreateToolbox(window);
+  RECT toolbox{};
+  GetWindowRect(state.toolbox, &toolbox);
+  state.surface = CreateSurface(window, toolbox.right - toolbox.left + kMargin, kMargin);
+  state.status = CreateStatusBar(window);
+  if (!state.toolbox || !state.surface || !state.status)
+    return false;
+  DesignChanged(state);
+  return true;
+}
+
+void Editor_OnSize(const EditorState& state)
+{
+  SendMessage(state.status, WM_SIZE, 0, 0);
+}
+
+// The keys go to the designed dialog.
+void Editor_OnSetFocus(const EditorState& state)
+{
+  SetFocus(state.surface);
+}
+
+void Editor_OnClose(HWND window, EditorState& state)
+{
+  if (AskToSave(state))
+    DestroyWindow(window);
 }
 
 void Editor_OnNcDestroy(HWND window, EditorState* state)
 {
   SetWindowLongPtr(window, GWLP_USERDATA, 0);
-  DeleteObject(state->font);
+  if (state->ownsFont)
+    DeleteObject(state->font);
+  DestroyAcceleratorTable(state->keys);
+  FreeToolPictures(*state);
   if (state->endsProgram)
     PostQuitMessage(0);
   delete state;
 }
 
-LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT EditorMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
   // The window owns its state from its first message on and frees it when
   // it is destroyed.
@@ -141,18 +78,52 @@ LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   switch (message) {
     case WM_CREATE:
       return Editor_OnCreate(window, *state) ? 0 : -1;
+    case WM_SIZE:
+      Editor_OnSize(*state);
+      return 0;
+    case WM_SETFOCUS:
+      Editor_OnSetFocus(*state);
+      return 0;
+    case WM_INITMENUPOPUP:
+      UpdateMenus(*state);
+      return 0;
     case WM_COMMAND:
-      Editor_OnCommand(*state, LOWORD(wParam));
+      if (RunCommand(*state, LOWORD(wParam)))
+        return 0;
+      break;
+    case WM_CLOSE:
+      Editor_OnClose(window, *state);
       return 0;
     case WM_NCDESTROY:
       Editor_OnNcDestroy(window, state);
       return 0;
     default:
-      return DefWindowProc(window, message, wParam, lParam);
+      break;
   }
+  return DefWindowProc(window, message, wParam, lParam);
 }
 
+// No exception (memory) leaves the window procedure.
+LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  return Guarded([&] { return EditorMessage(window, message, wParam, lParam); });
+}
+
+bool IsEditor(HWND window)
+{
+  char className[sizeof kEditorClassName + 1] = "";
+  GetClassName(window, className, sizeof className);
+  return lstrcmp(className, kEditorClassName) == 0;
+}
+
+
 }  // namespace
+
+EditorState::EditorState(DesignLibrary& library, bool endsProgram)
+    : library(library), endsProgram(endsProgram),
+      design(std::make_unique<Design>(NewResourceScript()))
+{
+}
 
 EditorState* StateOf(HWND window)
 {
@@ -160,16 +131,44 @@ EditorState* StateOf(HWND window)
   return reinterpret_cast<EditorState*>(GetWindowLongPtr(top ? top : window, GWLP_USERDATA));
 }
 
-RECT ToPixels(const EditorState& state, int x, int y, int width, int height)
+bool EditorAlive(HWND main, const EditorState* state)
 {
-  const int left = MulDiv(x, state.baseX, 4);
-  const int top = MulDiv(y, state.baseY, 8);
-  return {left, top, left + MulDiv(width, state.baseX, 4), top + MulDiv(height, state.baseY, 8)};
+  return IsWindow(main) && StateOf(main) == state;
 }
 
-POINT ToDialogUnits(const EditorState& state, POINT pixels)
+void DesignChanged(EditorState& state)
 {
-  return {MulDiv(pixels.x, 4, state.baseX), MulDiv(pixels.y, 8, state.baseY)};
+  ChooseDesignFont(state);
+  FitSurface(state);
+  MakeControlWindows(state);
+  SelectionChanged(state);
+  ShowCaption(state);
+}
+
+void SelectionChanged(EditorState& state)
+{
+  ShowMarks(state);
+  ShowSelectionStatus(state);
+  UpdateMenus(state);
+}
+
+void ChooseMode(EditorState& state, int tool, bool tabOrder)
+{
+  state.tool = tool;
+  state.tabOrderMode = tabOrder;
+  state.nextTabPosition = 0;
+  InvalidateRect(state.toolbox, nullptr, TRUE);
+  ShowStatusNote(state, tool >= 0 ? kToolNote : tabOrder ? kTabOrderNote : "");
+  UpdateMenus(state);
+  ShowMarks(state);
+}
+
+void TakeDesign(EditorState& state, std::unique_ptr<Design> design, const std::string& path)
+{
+  state.design = std::move(design);
+  state.path = path;
+  ChooseMode(state, -1, false);
+  DesignChanged(state);
 }
 
 bool RegisterDialogEditor(HINSTANCE instance)
@@ -181,7 +180,8 @@ bool RegisterDialogEditor(HINSTANCE instance)
   editorClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   editorClass.hbrBackground = GetSysColorBrush(COLOR_APPWORKSPACE);
   editorClass.lpszClassName = kEditorClassName;
-  return RegisterClass(&editorClass) && RegisterToolbox(instance) && RegisterSurface(instance);
+  return RegisterClass(&editorClass) && RegisterToolbox(instance) && RegisterSurface(instance) &&
+         RegisterMarks(instance);
 }
 
 HWND CreateDialogEditor(HINSTANCE instance, DesignLibrary& library, bool endsProgram)
@@ -189,7 +189,23 @@ HWND CreateDialogEditor(HINSTANCE instance, DesignLibrary& library, bool endsPro
   WNDCLASS registered;
   if (!GetClassInfo(instance, kEditorClassName, &registered))
     return nullptr;
+  // A new design that runs out of memory makes no editor.
+  EditorState* state = Guarded([&] { return new EditorState(library, endsProgram); });
+  if (!state)
+    return nullptr;
   return CreateWindowEx(0, kEditorClassName, kEditorCaption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                        CW_USEDEFAULT, CW_USEDEFAULT, 780, 460, nullptr, MakeMenu(), instance,
-                        new EditorState{library, endsProgram});
+                        CW_USEDEFAULT, CW_USEDEFAULT, kEditorWidth, kEditorHeight, nullptr,
+                        MakeEditorMenu(), instance, state);
+}
+
+const Design* EditorDesign(HWND editor)
+{
+  const EditorState* state = IsEditor(editor) ? StateOf(editor) : nullptr;
+  return state ? state->design.get() : nullptr;
+}
+
+bool TranslateEditorKeys(HWND editor, MSG& message)
+{
+  const EditorState* state = IsEditor(editor) ? StateOf(editor) : nullptr;
+  return state && TranslateAccelerator(editor, state->keys, &message);
 }

@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "DialogModel.h"
 
 class IdNames {
  public:
@@ -41,3 +44,19 @@ class IdNames {
   uint16_t next_;
   int uses_;
 };
+
+// The number of a name every script knows without defining it: the standard
+// dialog ids and the icon-bar ids.
+std::optional<uint16_t> KnownIdValue(const std::string& name);
+
+// Empty when `name` with the number `value` may be given to control
+// `control` of `dialog` (an index into its controls; -1 for a new control),
+// else the message to show. A name must be a C identifier or a plain number
+// (which means itself); a known or defined name keeps its number; two
+// controls of one dialog do not share a number under different names, but
+// the static id (-1) may repeat.
+std::string IdNameProblem(const ResourceScript& script, const DialogResource& dialog, int control,
+                          const std::string& name, uint16_t value);
+
+// A number from 101 on that no name and no control of `dialog` uses.
+uint16_t FreeIdValue(const ResourceScript& script, const DialogResource& dialog);

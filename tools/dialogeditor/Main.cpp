@@ -27,6 +27,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
   ShowWindow(editor, show);
   MSG message;
   while (GetMessage(&message, nullptr, 0, 0) > 0) {
+    if (TranslateEditorKeys(editor, message))
+      continue;
     TranslateMessage(&message);
     DispatchMessage(&message);
   }

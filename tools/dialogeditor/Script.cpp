@@ -41,43 +41,28 @@ std::string WindowStyleText(uint32_t style)
   return text;
 }
 
-std::string QuotedText(const std::string& text)
-{
-  std::string quoted = "\"";
-  for (char c : text) {
-    quoted += c;
-    if (c == '"')
-      quoted += '"';
-  }
-  return quoted + "\"";
-}
-
 std::string DialogScript(const ScriptDialog& dialog)
 {
-  std::string script =
-      "// A dialog designed with the ZELTCC dialog editor.\n"
-      "#include <windows.h>\n"
-      "#include \"" +
-      std::string(kStyleHeader) + "\"\n\n";
-  for (const auto& [name, id] : dialog.definitions)
-    script += "#define " + name + " " + std::to_string(id) + "\n";
-  if (!dialog.definitions.empty())
-    script += "\n";
-  script += std::to_string(dialog.id) + " DIALOG 0, 0, " + std::to_string(dialog.width) + ", " +
-            std::to_string(dialog.height) + "\n";
-  script += "STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\n";
-  script += "CAPTION " + QuotedText(dialog.caption) + "\n";
-  script += "FONT " + std::to_string(kDialogFontPoints) + ", " + QuotedText(kDialogFontName) +
-            "\nBEGIN\n";
+  ResourceScript script = NewResourceScript();
+  DialogResource& written = script.dialogs.front();
+  written.name = {std::to_string(dialog.id), static_cast<uint16_t>(dialog.id)};
+  written.caption = dialog.caption;
+  written.width = dialog.width;
+  written.height = dialog.height;
+  for (const auto& [name, id] : dialog.definitions) script.definitions.push_back({name, id, true});
   for (const ScriptControl& c : dialog.controls) {
-    std::string style = WindowStyleText(c.style);
-    if (!c.flagText.empty())
-      style = c.flagText + " | " + style;
-    script += "  CONTROL " + QuotedText(c.caption) + ", " + c.idName + ", " +
-              QuotedText(c.className) + ", " + style + ", " + std::to_string(c.x) + ", " +
-              std::to_string(c.y) + ", " + std::to_string(c.width) + ", " +
-              std::to_string(c.height) + "\n";
+    DialogControl control;
+    control.text = c.caption;
+    control.id.text = c.idName;
+    control.className = c.className;
+    const std::string windowStyle = WindowStyleText(c.style);
+    control.style.text = c.flagText.empty() ? windowStyle : c.flagText + " | " + windowStyle;
+    control.style.value = control.style.textValue = c.style;
+    control.x = c.x;
+    control.y = c.y;
+    control.width = c.width;
+    control.height = c.height;
+    written.controls.push_back(control);
   }
-  script += "END\n";
-  return script;
+  return WriteResourceScript(script);
 }

@@ -1,12 +1,15 @@
 // The resource script of a designed dialog: the id names' definitions, the
 // dialog with its font, and one CONTROL statement per control whose style is
-// the library's flag text and the names of the window style bits.
+// the library's flag text and the names of the window style bits. Written
+// through the script writer, as a new script with one dialog.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ScriptWriter.h"
 
 struct ScriptControl {
   std::string caption;
@@ -34,8 +37,5 @@ constexpr int kDialogFontPoints = 8;
 // The window style bits of `style` as a script writes them, always with
 // WS_CHILD, and "NOT WS_VISIBLE" for a hidden control.
 std::string WindowStyleText(uint32_t style);
-
-// A text as a quoted resource-script string.
-std::string QuotedText(const std::string& text);
 
 std::string DialogScript(const ScriptDialog& dialog);
