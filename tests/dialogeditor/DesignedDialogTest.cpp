@@ -19,6 +19,7 @@
 
 #include "DateEdit.h"
 #include "DesignedControls.h"
+#include "EditedScript.h"
 #include "HierList.h"
 #include "NumEdit.h"
 #include "PercentBar.h"
@@ -210,6 +211,47 @@ TEST(DesignedDialog, RunsWithLiveControlsOfTheLibrary)
   }
   UpdateWindow(dialog);
   vornel::test::SaveWindowShot(dialog, "designed-dialog");
+  DestroyWindow(dialog);
+}
+
+// The script the editor opened, edited and saved: every control in tab order
+// where the edits put it, with its class, id, style and text, and its size
+// where the class does not choose it.
+TEST(DesignedDialog, TheEditedScriptRunsAsItWasEdited)
+{
+  GETZELTVERSION();
+  const std::vector<BYTE> dialogTemplate =
+      DialogResource(FileText(kEditedResources), kSettingsDialog);
+  ASSERT_FALSE(dialogTemplate.empty()) << "the compiled script holds the settings dialog";
+  HWND dialog = CreateDialogIndirectParam(
+      GetModuleHandle(nullptr), reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()),
+      nullptr, DesignedProc, 0);
+  ASSERT_NE(dialog, nullptr) << "every control of the dialog was made";
+  HWND control = GetWindow(dialog, GW_CHILD);
+  for (const EditedControl& c : EditedControls()) {
+    ASSERT_NE(control, nullptr) << c.text;
+    char className[32] = "";
+    GetClassName(control, className, sizeof className);
+    EXPECT_STREQ(className, c.windowClass) << c.text;
+    char text[64] = "";
+    GetWindowText(control, text, sizeof text);
+    EXPECT_STREQ(text, c.text) << className;
+    EXPECT_EQ(static_cast<WORD>(GetDlgCtrlID(control)), c.id) << className << " " << c.text;
+    const DWORD style = static_cast<DWORD>(GetWindowLong(control, GWL_STYLE));
+    EXPECT_EQ(style & kKeptStyle, c.style & kKeptStyle)
+        << className << " " << c.text << std::hex << " " << style;
+    RECT units = c.frame;
+    MapDialogRect(dialog, &units);
+    const RECT place = PlaceIn(dialog, control);
+    EXPECT_EQ(place.left, units.left) << className << " " << c.text;
+    EXPECT_EQ(place.top, units.top) << className << " " << c.text;
+    if (c.frame.right > 0)
+      EXPECT_EQ(place.right, units.right) << className << " " << c.text;
+    if (c.frame.bottom > 0)
+      EXPECT_EQ(place.bottom, units.bottom) << className << " " << c.text;
+    control = GetWindow(control, GW_HWNDNEXT);
+  }
+  EXPECT_EQ(control, nullptr) << "no control beyond the edited ones";
   DestroyWindow(dialog);
 }
 
