@@ -171,12 +171,16 @@ TEST_F(ControlPropertiesTest, TakesANumberAloneOrADefinedName)
     const char* idName;    // typed into the name field
     const char* idNumber;  // typed into the number field; nullptr: left as shown
     IdText id;
+    bool defined;  // the script must now define the name
   };
-  const Row rows[] = {{"number in the name field", "321", "101", {"321", 321}},
-                      {"number alone in the number field", "", "320", {"320", 320}},
-                      {"new name with the shown number", "IDC_NEW", nullptr, {"IDC_NEW", 101}},
-                      {"defined name keeps its number", "IDC_LEVEL", nullptr, {"IDC_LEVEL", 300}},
-                      {"known name keeps its number", "IDHELP", nullptr, {"IDHELP", 9}}};
+  const Row rows[] = {
+      {"number in the name field", "321", "101", {"321", 321}, false},
+      {"number alone in the number field", "", "320", {"320", 320}, false},
+      {"new name with the shown number", "IDC_NEW", nullptr, {"IDC_NEW", 101}, true},
+      {"defined name keeps its number", "IDC_LEVEL", nullptr, {"IDC_LEVEL", 300}, false},
+      {"the platform's name keeps its number", "IDHELP", nullptr, {"IDHELP", 9}, false},
+      {"a face's name keeps its number", "IDUNDO", nullptr, {"IDUNDO", 12}, true},
+      {"an icon-bar name keeps its number", "IBID_CUT", nullptr, {"IBID_CUT", 824}, true}};
   for (const Row& row : rows) {
     ResourceScript script = ThreeDialogs();
     DialogUser user(kCaption, [&row](HWND dialog) {
@@ -190,8 +194,13 @@ TEST_F(ControlPropertiesTest, TakesANumberAloneOrADefinedName)
     const IdText& id = script.dialogs[0].controls[kPush].id;
     EXPECT_EQ(id.text, row.id.text) << row.name;
     EXPECT_EQ(id.value, row.id.value) << row.name;
-    const size_t added = row.id.text == "IDC_NEW" ? 1 : 0;
-    EXPECT_EQ(script.definitions.size(), ThreeDialogs().definitions.size() + added) << row.name;
+    ASSERT_EQ(script.definitions.size(), ThreeDialogs().definitions.size() + row.defined)
+        << row.name;
+    if (row.defined) {
+      EXPECT_EQ(script.definitions.back().name, row.id.text) << row.name;
+      EXPECT_EQ(script.definitions.back().value, row.id.value) << row.name;
+      EXPECT_TRUE(script.definitions.back().added) << row.name;
+    }
   }
 }
 

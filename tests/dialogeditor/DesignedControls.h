@@ -25,7 +25,7 @@ inline const std::vector<DesignedControl>& DesignedControls()
        {8, 8},
        "ZELT Button Style",
        {106},
-       "IDOK",
+       "IDUNDO",
        "WBS_DEFPUSHBUTTON | WS_TABSTOP",
        0x50010001},
       {"ZELTNumEdit",

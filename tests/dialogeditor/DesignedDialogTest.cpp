@@ -63,11 +63,9 @@ std::vector<BYTE> DialogResource(const std::string& file, WORD id)
   return {};
 }
 
-// The number the script defines for an id name; IDOK is 1.
+// The number the script defines for an id name.
 int DefinedId(const std::string& script, const std::string& name)
 {
-  if (name == "IDOK")
-    return IDOK;
   const std::string definition = "#define " + name + " ";
   const std::size_t at = script.find(definition);
   return at == std::string::npos ? -1 : std::atoi(script.c_str() + at + definition.size());
@@ -245,10 +243,12 @@ TEST(DesignedDialog, TheEditedScriptRunsAsItWasEdited)
     const RECT place = PlaceIn(dialog, control);
     EXPECT_EQ(place.left, units.left) << className << " " << c.text;
     EXPECT_EQ(place.top, units.top) << className << " " << c.text;
-    if (c.frame.right > 0)
+    if (c.frame.right > 0) {
       EXPECT_EQ(place.right, units.right) << className << " " << c.text;
-    if (c.frame.bottom > 0)
+    }
+    if (c.frame.bottom > 0) {
       EXPECT_EQ(place.bottom, units.bottom) << className << " " << c.text;
+    }
     control = GetWindow(control, GW_HWNDNEXT);
   }
   EXPECT_EQ(control, nullptr) << "no control beyond the edited ones";

@@ -85,7 +85,8 @@ class ControlPropertiesDialog : public EditorDialog {
       RefuseField(window, IDC_ID_NUMBER, kBadNumber);
       return false;
     }
-    const bool newName = !ScriptNumber(name) && !DefinitionOf(script, name) && !KnownIdValue(name);
+    const bool newName =
+        !ScriptNumber(name) && !DefinitionOf(script, name) && !PlatformDefinesId(name);
     result.id = {name, *value};
     if (result.hasText)
       result.text = FieldText(window, IDC_CONTROL_TEXT);

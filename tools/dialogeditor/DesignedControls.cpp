@@ -36,8 +36,8 @@ bool IsNumber(const std::string& text)
 }
 
 // The number of an id name typed in a style dialog: a number, a name the
-// script or the platform knows, or a new name given a free number and
-// defined in the script.
+// script defines, or a name the editor knows or a new one given a free
+// number, either defined in the script unless <windows.h> defines it.
 uint16_t NewIdValue(StyledControl& context, const std::string& name)
 {
   if (name.empty())
@@ -48,10 +48,11 @@ uint16_t NewIdValue(StyledControl& context, const std::string& name)
     if (definition.name == name)
       return definition.value;
   }
-  if (const std::optional<uint16_t> known = KnownIdValue(name))
-    return *known;
-  const uint16_t value = FreeIdValue(*context.script, context.script->dialogs[context.dialog]);
-  context.script->definitions.push_back({name, value, true});
+  const std::optional<uint16_t> known = KnownIdValue(name);
+  const uint16_t value =
+      known ? *known : FreeIdValue(*context.script, context.script->dialogs[context.dialog]);
+  if (!PlatformDefinesId(name))
+    context.script->definitions.push_back({name, value, true});
   return value;
 }
 

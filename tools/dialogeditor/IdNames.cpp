@@ -58,77 +58,7 @@ std::optional<uint16_t> PlainNumber(const std::string& text)
   return static_cast<uint16_t>(value);
 }
 
-bool IsNumber(const std::string& text)
-{
-  return !text.empty() && text.size() <= 5 && std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c));
-  });
-}
-
 }  // namespace
-
-IdNames::IdNames()
-{
-  Clear();
-}
-
-void IdNames::Clear()
-{
-  names_.clear();
-  for (const KnownName& known : kKnownNames)
-    names_[known.name] = {known.id, known.predefined, false, 0};
-  uint16_t id = kFirstIconBarId;
-  for (const char* name : kIconBarIdNames) names_[name] = {id++, false, false, 0};
-  next_ = kFirstOwnId;
-  uses_ = 0;
-}
-
-uint16_t IdNames::IdOf(const std::string& name)
-{
-  if (name.empty())
-    return 0;
-  if (IsNumber(name))
-    return static_cast<uint16_t>(std::stoul(name) & 0xFFFF);
-  auto found = names_.find(name);
-  if (found == names_.end())
-    found = names_.emplace(name, Entry{NewId(), false, false, 0}).first;
-  if (!found->second.used)
-    found->second = {found->second.id, found->second.predefined, true, ++uses_};
-  return found->second.id;
-}
-
-std::string IdNames::NameOf(uint16_t id) const
-{
-  for (const auto& [name, entry] : names_) {
-    if (entry.id == id && entry.used)
-      return name;
-  }
-  return std::to_string(id);
-}
-
-uint16_t IdNames::NewId()
-{
-  for (;;) {
-    const uint16_t id = next_++;
-    const bool taken = std::any_of(names_.begin(), names_.end(),
-                                   [id](const auto& named) { return named.second.id == id; });
-    if (!taken)
-      return id;
-  }
-}
-
-std::vector<std::pair<std::string, uint16_t>> IdNames::Definitions() const
-{
-  std::vector<std::pair<int, std::pair<std::string, uint16_t>>> used;
-  for (const auto& [name, entry] : names_) {
-    if (entry.used && !entry.predefined)
-      used.push_back({entry.order, {name, entry.id}});
-  }
-  std::sort(used.begin(), used.end());
-  std::vector<std::pair<std::string, uint16_t>> definitions;
-  for (const auto& entry : used) definitions.push_back(entry.second);
-  return definitions;
-}
 
 std::optional<uint16_t> KnownIdValue(const std::string& name)
 {
@@ -143,6 +73,12 @@ std::optional<uint16_t> KnownIdValue(const std::string& name)
     ++id;
   }
   return std::nullopt;
+}
+
+bool PlatformDefinesId(const std::string& name)
+{
+  return std::any_of(std::begin(kKnownNames), std::end(kKnownNames),
+                     [&name](const KnownName& known) { return known.predefined && name == known.name; });
 }
 
 std::string IdNameProblem(const ResourceScript& script, const DialogResource& dialog, int control,
