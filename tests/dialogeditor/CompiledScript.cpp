@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "FileText.h"
 #include "ScriptSamples.h"
 
 namespace {
@@ -29,14 +30,6 @@ void WriteFile(const std::string& path, const void* data, size_t size)
 {
   std::ofstream out(path, std::ios::binary);
   out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
-std::string ReadText(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // Reads the little-endian fields of one resource's data.
@@ -160,10 +153,10 @@ std::optional<std::vector<uint8_t>> ScriptCompiler::Compile(const std::string& s
   const std::string command = "cd '" + folder_ + "' && '" + VORNEL_WINDRES + "' -I '" +
                               VORNEL_ZELTCC_HEADERS + "' -O res script.rc script.res 2> errors.txt";
   const int status = std::system(command.c_str());
-  messages = ReadText(folder_ + "/errors.txt");
+  messages = FileText(folder_ + "/errors.txt");
   if (status != 0)
     return std::nullopt;
-  const std::string res = ReadText(folder_ + "/script.res");
+  const std::string res = FileText(folder_ + "/script.res");
   return std::vector<uint8_t>(res.begin(), res.end());
 }
 

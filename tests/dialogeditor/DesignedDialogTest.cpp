@@ -20,6 +20,7 @@
 #include "DateEdit.h"
 #include "DesignedControls.h"
 #include "EditedScript.h"
+#include "FileText.h"
 #include "HierList.h"
 #include "NumEdit.h"
 #include "PercentBar.h"
@@ -30,14 +31,6 @@
 #include "Zeltcc.h"
 
 namespace {
-
-std::string FileText(const char* path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Compiled resources: after 32 bytes of an empty entry, each entry is its
 // data size and header size (32 bits each), its type and name (0xFFFF and a
@@ -83,10 +76,7 @@ constexpr char kLibraryHeaders[] = VORNEL_LIBRARY_HEADERS;
 // style names is read from the library's folder.
 std::vector<DialogControl> ScriptControls(const std::string& script)
 {
-  const ScriptReading reading = ReadResourceScript(script, [](const std::string& name) {
-    const std::string text = FileText((std::string(kLibraryHeaders) + "/" + name).c_str());
-    return text.empty() ? std::nullopt : std::optional<std::string>(text);
-  });
+  const ScriptReading reading = ReadResourceScript(script, HeadersIn(kLibraryHeaders));
   if (!reading.script || reading.script->dialogs.empty())
     return {};
   return reading.script->dialogs[0].controls;

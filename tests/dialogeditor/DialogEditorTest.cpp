@@ -15,6 +15,7 @@
 #include "DialogUser.h"
 #include "EditorDialogIds.h"
 #include "EditorFixture.h"
+#include "FileText.h"
 #include "WindowShot.h"
 
 namespace {
@@ -33,14 +34,6 @@ class DialogEditorTest : public EditorTest {
 
   void DoubleClick(POINT at) { Send(WM_LBUTTONDBLCLK, at, MK_LBUTTON); }
 };
-
-std::string FileText(const char* path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST_F(DialogEditorTest, ListsTheLibrarysEightClassesInItsToolbox)
 {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DialogTemplate.h"
+#include "FileText.h"
 #include "ResFile.h"
 #include "ScriptNumber.h"
 #include "ScriptReader.h"
@@ -394,17 +395,6 @@ const char* const kReadOnlyScripts[] = {
     "END\n",
 };
 
-// The text of a header the scripts include: the library's style names.
-std::optional<std::string> IncludedHeader(const std::string& name)
-{
-  std::ifstream in(std::string(VORNEL_STYLES_DIR) + "/" + name, std::ios::binary);
-  if (!in)
-    return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(DialogTemplateTest, ReadScriptsMakeTheBytesTheResourceCompilerMakes)
 {
   std::vector<std::pair<std::string, std::string>> scripts;
@@ -413,7 +403,7 @@ TEST(DialogTemplateTest, ReadScriptsMakeTheBytesTheResourceCompilerMakes)
   for (const char* script : kReadOnlyScripts)
     scripts.emplace_back("ReadOnly" + std::to_string(++number), script);
   for (const auto& [name, script] : scripts) {
-    const ScriptReading reading = ReadResourceScript(script, IncludedHeader);
+    const ScriptReading reading = ReadResourceScript(script, HeadersIn(VORNEL_STYLES_DIR));
     ASSERT_TRUE(reading.script) << name << ": line " << reading.errorLine << ": " << reading.error;
     const auto compiled = CompiledDialogs(name, script);
     ASSERT_EQ(compiled.size(), reading.script->dialogs.size()) << name;

@@ -11,18 +11,11 @@
 #include "DialogUser.h"
 #include "EditorDialogIds.h"
 #include "EditorFixture.h"
+#include "FileText.h"
 
 namespace {
 
 using vornel::test::DialogUser;
-
-std::string FileText(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class EditedScript : public EditorTest {
  protected:

@@ -8,6 +8,7 @@
 
 #include "DialogUser.h"
 #include "EditorFixture.h"
+#include "FileText.h"
 #include "ScriptReader.h"
 #include "ScriptWriter.h"
 #include "TempDir.h"
@@ -45,14 +46,6 @@ constexpr char kBad[] =
     "BEGIN\n"
     "  KNOB \"OK\", 1, 10, 10, 40, 14\n"
     "END\n";
-
-std::string FileText(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void WriteFile(const std::string& path, const std::string& text)
 {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "CompiledScript.h"
+#include "FileText.h"
 #include "IdNames.h"
 #include "ScriptReader.h"
 #include "ScriptSamples.h"
@@ -359,15 +360,8 @@ TEST(StyleNames, EveryNameOfTheLibrarysStyleHeaderIsKnown)
 // nothing: its macros are not numbers and its names keep their values.
 TEST(StyleNames, TheLibrarysHeaderReadThroughAnIncludeGivesTheSameValues)
 {
-  const auto header = [](const std::string& name) -> std::optional<std::string> {
-    std::ifstream in(std::string(VORNEL_ZELTCC_HEADERS) + "/" + name);
-    if (!in)
-      return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  };
-  const ScriptReading reading = ReadResourceScript(kExtendedScript, header);
+  const ScriptReading reading =
+      ReadResourceScript(kExtendedScript, HeadersIn(VORNEL_ZELTCC_HEADERS));
   ASSERT_TRUE(reading.script) << reading.error;
   EXPECT_EQ(reading.script->dialogs[0].controls[4].style.value, 0x50202002u);
 }
