@@ -6,6 +6,8 @@ namespace {
 
 constexpr char kEditorName[] = "ZELT Dialog Editor";
 constexpr WORD kEditorVersion = 0x0100;
+// Room for the longest flag text the library writes, and more.
+constexpr WORD kFlagTextBytes = 512;
 
 // The editor's projects hold no bitmaps of their own: the library's controls
 // use their built-in pictures.
@@ -52,7 +54,7 @@ DesignLibrary::DesignLibrary(const char* path) : module_(LoadLibrary(path))
       classes_.push_back({FieldText(entry.className), FieldText(info->caption),
                           FieldText(type.description), DefaultSize(type.width),
                           DefaultSize(type.height), type.style, type.toolboxBitmap, type.dropCursor,
-                          entry.style});
+                          entry.style, entry.flag});
       GlobalUnlock(infoBlock);
     }
     GlobalFree(infoBlock);
@@ -67,4 +69,11 @@ DesignLibrary::~DesignLibrary()
   for (const ToolClass& toolClass : classes_) DeleteObject(toolClass.bitmap);
   if (module_)
     FreeLibrary(module_);
+}
+
+std::string DesignLibrary::FlagText(const ToolClass& toolClass, DWORD style) const
+{
+  char text[kFlagTextBytes] = "";
+  toolClass.flagFn(style, text, sizeof text);
+  return text;
 }

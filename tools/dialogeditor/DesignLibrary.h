@@ -20,6 +20,7 @@ struct ToolClass {
   HBITMAP bitmap;           // toolbox picture, owned by the library object
   HCURSOR dropCursor;       // cursor while placing, or null
   ControlStyleFn styleFn;
+  ControlFlagFn flagFn;
 };
 
 class DesignLibrary {
@@ -32,6 +33,10 @@ class DesignLibrary {
 
   bool Loaded() const { return !classes_.empty(); }
   const std::vector<ToolClass>& Classes() const { return classes_; }
+
+  // The text of a control's own style bits, written by the class's flag
+  // function.
+  std::string FlagText(const ToolClass& toolClass, DWORD style) const;
 
  private:
   HMODULE module_ = nullptr;
