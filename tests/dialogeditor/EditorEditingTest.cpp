@@ -353,6 +353,18 @@ TEST_F(EditorWithButtons, TheStatusBarShowsTheSelectionOrTheDialog)
   EXPECT_EQ(StatusText(0), "320 x 200");
 }
 
+// The style of one selected control of the library is named by the
+// library's own flag function, in the status bar's last part.
+TEST_F(EditorEditing, TheStatusBarNamesALibraryControlsStyleAsTheLibraryDoes)
+{
+  Place(LibraryRow("ZELTNumEdit"), 10, 40);
+  EXPECT_EQ(StatusText(2), "NES_NORMAL | NES_LEFT | NES_ARROWCONTROLS | NES_BORDER");
+  Place(StandardRow(ControlKind::PushButton), 10, 80);
+  EXPECT_EQ(StatusText(2), "") << "a standard control";
+  Command(IDM_EDIT_SELECTALL);
+  EXPECT_EQ(StatusText(2), "") << "two controls";
+}
+
 TEST_F(EditorWithButtons, TheAlignMenuTakesTheFirstSelectedsEdge)
 {
   Key(VK_DOWN);

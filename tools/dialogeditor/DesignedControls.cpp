@@ -155,18 +155,6 @@ bool IsGroupBox(const DialogControl& control)
           (control.style.value & BS_TYPEMASK) == BS_GROUPBOX);
 }
 
-// The library class of a control, or null when it is not one of them.
-const ToolClass* LibraryClassOf(const EditorState& state, const DialogControl& control)
-{
-  if (control.kind != ControlKind::Control)
-    return nullptr;
-  for (const ToolClass& toolClass : state.library.Classes()) {
-    if (lstrcmpi(toolClass.className.c_str(), control.className.c_str()) == 0)
-      return &toolClass;
-  }
-  return nullptr;
-}
-
 // The style record the library's style dialog edits, filled from `control`.
 void FillStyleRecord(ControlStyle& record, const DialogControl& control)
 {
@@ -239,6 +227,17 @@ void EditStandardControl(EditorState& state, int control)
 }
 
 }  // namespace
+
+const ToolClass* LibraryClassOf(const EditorState& state, const DialogControl& control)
+{
+  if (control.kind != ControlKind::Control)
+    return nullptr;
+  for (const ToolClass& toolClass : state.library.Classes()) {
+    if (lstrcmpi(toolClass.className.c_str(), control.className.c_str()) == 0)
+      return &toolClass;
+  }
+  return nullptr;
+}
 
 void MakeControlWindows(EditorState& state)
 {

@@ -105,6 +105,8 @@ UnitRect ShownDialogSize(const EditorState& state);
 
 // The live windows of the dialog's controls, made anew from the design.
 void MakeControlWindows(EditorState& state);
+// The library class of a control, or null when it is not one of them.
+const ToolClass* LibraryClassOf(const EditorState& state, const DialogControl& control);
 // Opens control `control`'s properties: the library's style dialog for a
 // control of one of its classes, else the editor's properties dialog; the
 // change is one step of the design.
