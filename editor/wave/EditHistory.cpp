@@ -31,6 +31,16 @@ bool TakeBlocks(UndoBudget& budget, UndoStep& step, Direction direction,
   return true;
 }
 
+// Deletes `first` and every step reached from it through `link`.
+void DeleteChain(UndoStep* first, UndoStep* UndoStep::*link)
+{
+  while (first != nullptr) {
+    UndoStep* next = first->*link;
+    delete first;
+    first = next;
+  }
+}
+
 }  // namespace
 
 EditHistory::EditHistory(UndoBudget* budget) : budget_(budget)
@@ -233,11 +243,7 @@ void EditHistory::DropFrom(UndoStep* step)
     newest_->newer = nullptr;
   else
     oldest_ = nullptr;
-  for (UndoStep* dropped = step; dropped != nullptr;) {
-    UndoStep* next = dropped->newer;
-    delete dropped;
-    dropped = next;
-  }
+  DeleteChain(step, &UndoStep::newer);
 }
 
 // The current step is `step` or one after it (or the whole history goes);
@@ -254,9 +260,5 @@ void EditHistory::DropThrough(UndoStep* step)
     oldest_->older = nullptr;
   else
     newest_ = nullptr;
-  for (UndoStep* dropped = step; dropped != nullptr;) {
-    UndoStep* previous = dropped->older;
-    delete dropped;
-    dropped = previous;
-  }
+  DeleteChain(step, &UndoStep::older);
 }

@@ -31,7 +31,6 @@ ResourceScript OtherScript()
   main.height = 200;
   main.controls = {MakeControl(ControlKind::LText, "Name", "-1", 0xFFFF, 4, 4, 40, 8),
                    MakeControl(ControlKind::EditText, "", "IDC_NAME", 101, 50, 4, 100, 12)};
-  main.controls[1].hasText = false;
   script.dialogs = {main};
   script.dialogTexts = {"1 DIALOG 0, 0, 300, 200\n"};
   script.definitions = {{"IDC_NAME", 101, false}, {"IDC_HIGH", 300, false}};
@@ -128,7 +127,6 @@ TEST(DesignClipboard, BetweenScriptsIdsTakeTheirMeaningThere)
   ResourceScript sample = SampleScript();
   sample.dialogs[0].controls.push_back(
       MakeControl(ControlKind::EditText, "", "IDC_LEVEL", 120, 100, 30, 50, 12));
-  sample.dialogs[0].controls.back().hasText = false;
   sample.definitions.push_back(IdDefinition{"IDC_LEVEL", 120, false});
   const std::string text = Copied(sample, {kGroup, kLow, kHigh, kOk, kSampleControls});
 

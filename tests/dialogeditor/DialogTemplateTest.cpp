@@ -59,9 +59,7 @@ DialogControl Statement(ControlKind kind, const std::string& text, IdText id, ui
 DialogControl Textless(ControlKind kind, IdText id, uint32_t style, int x, int y, int width,
                        int height)
 {
-  DialogControl control = Statement(kind, "", id, style, x, y, width, height);
-  control.hasText = false;
-  return control;
+  return Statement(kind, "", id, style, x, y, width, height);
 }
 
 DialogControl Control(const std::string& text, IdText id, const std::string& className,

@@ -69,7 +69,6 @@ inline DialogControl EditField()
   DialogControl control;
   control.kind = ControlKind::EditText;
   control.text = "";
-  control.hasText = false;
   control.id = {"IDC_FIELD", 102};
   control.style.value = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_LEFT;
   control.x = 60;

@@ -82,7 +82,7 @@ TEST(StandardTools, ANewControlHasAFreeIdOrTheStaticOne)
     EXPECT_EQ(control.id.value, c.idValue) << c.row;
     EXPECT_EQ(control.kind, c.kind) << c.row;
     EXPECT_EQ(control.style.value, DefaultControlStyle(c.kind)) << c.row;
-    EXPECT_EQ(control.hasText, ControlHasText(c.kind)) << c.row;
+    EXPECT_EQ(!control.text.empty(), ControlHasText(c.kind)) << c.row;
     EXPECT_EQ(control.x, 30) << c.row;
     EXPECT_EQ(control.y, 40) << c.row;
     EXPECT_EQ(control.width, tool->width) << c.row << ": the default size";

@@ -54,8 +54,6 @@ DialogControl Designed(ControlKind kind, const char* className, const char* text
   control.kind = kind;
   control.className = className;
   control.text = text;
-  control.hasText = kind != ControlKind::EditText && kind != ControlKind::ListBox &&
-                    kind != ControlKind::ComboBox && kind != ControlKind::ScrollBar;
   control.textQuoted = kind != ControlKind::Icon;
   control.id = {std::to_string(id), static_cast<uint16_t>(id)};
   control.style.value = style;

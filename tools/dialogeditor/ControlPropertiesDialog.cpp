@@ -7,6 +7,7 @@
 #include "IdNames.h"
 #include "PropertiesDialogs.h"
 #include "ScriptNumber.h"
+#include "StyleNames.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class ControlPropertiesDialog : public EditorDialog {
     SetFieldText(window, IDC_ID_NAME, changed.id.text);
     shownNumber = IdNumberText(changed.id.value);
     SetFieldText(window, IDC_ID_NUMBER, shownNumber);
-    if (changed.hasText)
+    if (ControlHasText(changed.kind))
       SetFieldText(window, IDC_CONTROL_TEXT, changed.text);
     else
       EnableWindow(GetDlgItem(window, IDC_CONTROL_TEXT), FALSE);
@@ -88,7 +89,7 @@ class ControlPropertiesDialog : public EditorDialog {
     const bool newName =
         !ScriptNumber(name) && !DefinitionOf(script, name) && !PlatformDefinesId(name);
     result.id = {name, *value};
-    if (result.hasText)
+    if (ControlHasText(result.kind))
       result.text = FieldText(window, IDC_CONTROL_TEXT);
     uint32_t style = ReadStyleBoxes(window, kStyleBoxes, result.style.value);
     if (const auto own = OwnStyleOf(result))

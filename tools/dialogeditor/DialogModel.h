@@ -53,7 +53,6 @@ struct DialogControl {
   // the name or number as written without quotes (`textQuoted` false).
   std::string text;
   bool textQuoted = true;
-  bool hasText = true;  // EDITTEXT, LISTBOX, COMBOBOX and SCROLLBAR have none
   IdText id;
   // CONTROL's class: the name without quotes, and whether it was a quoted
   // string or one of the compiler's class keywords (BUTTON, EDIT, ...).

@@ -35,6 +35,7 @@
 #include <optional>
 
 #include "ScriptNumber.h"
+#include "StyleNames.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ void WriteClass(TemplateWriter& out, const DialogControl& control)
 
 void WriteControlText(TemplateWriter& out, const DialogControl& control)
 {
-  if (!control.hasText)
+  if (!ControlHasText(control.kind))
     out.Text("");
   else if (control.textQuoted)
     out.Text(control.text);

@@ -18,8 +18,8 @@ bool SameId(const IdText& a, const IdText& b)
 
 bool SameControl(const DialogControl& a, const DialogControl& b)
 {
-  return std::tie(a.kind, a.text, a.textQuoted, a.hasText, a.className, a.classQuoted, a.x, a.y,
-                  a.width, a.height, a.helpId) == std::tie(b.kind, b.text, b.textQuoted, b.hasText,
+  return std::tie(a.kind, a.text, a.textQuoted, a.className, a.classQuoted, a.x, a.y,
+                  a.width, a.height, a.helpId) == std::tie(b.kind, b.text, b.textQuoted,
                                                            b.className, b.classQuoted, b.x, b.y,
                                                            b.width, b.height, b.helpId) &&
          SameId(a.id, b.id) && SameStyle(a.style, b.style) && SameStyle(a.exStyle, b.exStyle);

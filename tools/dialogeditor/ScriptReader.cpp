@@ -600,8 +600,7 @@ class ScriptParser {
     cursor.Advance();
     DialogControl control;
     control.kind = *kind;
-    control.hasText = ControlHasText(*kind);
-    if (control.hasText) {
+    if (ControlHasText(*kind)) {
       Text(cursor, control);
       cursor.Expect(',', "','");
     }

@@ -41,7 +41,6 @@ DialogControl NewStandardControl(const StandardTool& tool, const ResourceScript&
 {
   DialogControl control;
   control.kind = tool.kind;
-  control.hasText = tool.text != nullptr;
   control.text = tool.text ? tool.text : "";
   control.textQuoted = tool.quotedText;
   if (tool.staticId) {
